@@ -1,0 +1,43 @@
+/// Text helpers. Texts are UTF-8, and nothing here depends on the locale.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace horde {
+
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+/// A map that can be searched with a string_view, without making a string.
+template <class Value>
+using NameMap = std::map<std::string, Value, std::less<>>;
+
+/// Keeps empty parts: an empty text gives one empty part.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
+std::string_view Trim(std::string_view text);
+std::string_view WithoutByteOrderMark(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Changes ASCII letters only.
+std::string ToLower(std::string_view text);
+
+/// The whole text must be the number, in range and finite. Blanks around it and a leading "+" are accepted.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<int64_t> ParseInt64(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+/// "#rrggbb" or "#rrggbbaa".
+std::optional<Color> ParseColor(std::string_view text);
+
+/// The shortest text that reads back as the same float, never with an exponent: "0.7", "3".
+std::string FloatText(float value);
+
+/// A byte that belongs to no valid sequence becomes U+FFFD.
+std::u32string ToCodePoints(std::string_view text);
+std::string ToUtf8(std::u32string_view codePoints);
+
+}  // namespace horde

@@ -1,0 +1,92 @@
+#include "engine/io/Files.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
+
+namespace horde {
+namespace {
+
+constexpr mode_t everyoneMode = 0666;
+constexpr mode_t ownerOnlyMode = 0600;
+
+class OpenFile {
+public:
+    OpenFile(const Path& path, int flags, mode_t mode = everyoneMode)
+        : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {
+        Check(descriptor >= 0, "open");
+    }
+    ~OpenFile() { close(descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadAll() const {
+        std::string bytes;
+        char buffer[1 << 16];
+        while (const ssize_t count = read(descriptor, buffer, sizeof buffer)) {
+            Check(count > 0 || errno == EINTR, "read");
+            if (count > 0) bytes.append(buffer, count);
+        }
+        return bytes;
+    }
+
+    void Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+            Check(count >= 0 || errno == EINTR, "write");
+            if (count > 0) bytes.remove_prefix(count);
+        }
+    }
+
+    void Sync() const { Check(fsync(descriptor) == 0, "sync"); }
+
+private:
+    void Check(bool succeeded, std::string_view action) const {
+        if (!succeeded) Fail("cannot {} {}: {}", action, path.string(), std::strerror(errno));
+    }
+
+    Path path;
+    int descriptor;
+};
+
+}  // namespace
+
+std::string ReadBytes(const Path& path) {
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+std::string ReadText(const Path& path) {
+    return std::string(WithoutByteOrderMark(ReadBytes(path)));
+}
+
+std::optional<std::string> ReadTextIfExists(const Path& path) {
+    if (!std::filesystem::exists(path)) return std::nullopt;
+    return ReadText(path);
+}
+
+void ReplaceFile(const Path& path, std::string_view bytes, FileAccess access) {
+    const Path temporary = path.string() + ".tmp";
+    unlink(temporary.c_str());  // one left by a killed run would keep its own permissions
+    try {
+        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL,
+                            access == FileAccess::OwnerOnly ? ownerOnlyMode : everyoneMode);
+        file.Write(bytes);
+        file.Sync();
+        std::filesystem::rename(temporary, path);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    OpenFile(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void AppendToFile(const Path& path, std::string_view bytes) {
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+}
+
+}  // namespace horde

@@ -1,0 +1,25 @@
+/// Whole-file reading and writing. Bytes travel in a std::string. A failure is an Error that names the file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace horde {
+
+using Path = std::filesystem::path;
+
+std::string ReadBytes(const Path& path);
+/// The content without its byte-order mark.
+std::string ReadText(const Path& path);
+/// None when there is no such file; still an error when there is one that cannot be read.
+std::optional<std::string> ReadTextIfExists(const Path& path);
+
+enum class FileAccess { Everyone, OwnerOnly };
+
+/// Writes a temporary file, syncs it and renames it, so that `path` always holds the old bytes or the new ones.
+void ReplaceFile(const Path& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
+void AppendToFile(const Path& path, std::string_view bytes);
+
+}  // namespace horde
