@@ -1,0 +1,198 @@
+/// The rows of the tables that describe equipment, items and what the shops sell.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/EquipEffects.h"
+#include "engine/core/Fields.h"
+
+namespace horde {
+
+enum class EItemType { Base = 1, Level, Skill, Monster, Equip, Prop, Talent, Special, RandomBox };
+HORDE_ENUM_NAMES(EItemType, Base, Level, Skill, Monster, Equip, Prop, Talent, Special, RandomBox)
+
+/// One piece of equipment at one quality. The qualities of a piece have consecutive ids, lowest first.
+struct EquipConfigData {
+    int iD = 0;
+    std::string name;
+    int type = 0;  // slot, 1 to 6
+    int subType = 0;
+    int quality = 0;  // from 1
+    int sQuality = 0;
+    int skillId = 0;  // the EquipSkillConfig row that this quality brings, when above 0
+    int maxLv = 0;
+    int baseValue = 0;
+    int addValue = 0;     // per level
+    int mute = 0;         // of a piece's skills with the same non-zero value, only the last applies
+    int mainSkillID = 0;  // the main weapon that a piece in slot 1 gives
+
+    HORDE_FIELDS(iD, name, type, subType, quality, sQuality, skillId, maxLv, baseValue, addValue, mute, mainSkillID)
+};
+
+/// The cost of one equipment level.
+struct EquipLvConfigData {
+    int iD = 0;  // the level
+    int gold = 0;
+    int drawing = 0;
+
+    HORDE_FIELDS(iD, gold, drawing)
+};
+
+/// One equipment skill.
+struct EquipSkillConfigData {
+    int iD = 0;
+    std::string name;
+    std::string notes;
+    EffectTarget target{};
+    EffectCond cond{};
+    EffectType effect{};
+    std::vector<float> param;
+
+    HORDE_FIELDS(iD, name, notes, target, cond, effect, param)
+};
+
+/// The text of a quality skill.
+struct QualitySkillConfigData {
+    int iD = 0;
+    std::string name;
+    std::string notes;
+
+    HORDE_FIELDS(iD, name, notes)
+};
+
+/// One item.
+struct ItemConfigData {
+    int iD = 0;
+    std::string name;
+    int quality = 0;
+    std::string icon;
+    EItemType type{};
+    int subType = 0;
+    std::string desc;
+
+    HORDE_FIELDS(iD, name, quality, icon, type, subType, desc)
+};
+
+/// One entry of the first-run grant: "coin", "diamond", "love", "items" (id and count pairs) or "initSkills".
+struct InitConfigData {
+    std::string attr;
+    std::vector<int> res;
+
+    HORDE_FIELDS(attr, res)
+};
+
+/// One currency offer.
+struct MoneyConfigData {
+    int iD = 0;
+    int type = 0;
+    std::string icon;
+    int count = 0;
+    float price = 0;
+    std::string desc;
+
+    HORDE_FIELDS(iD, type, icon, count, price, desc)
+};
+
+/// One offer that the daily shop can draw.
+struct DailyShopConfigData {
+    int iD = 0;
+    int grid = 0;  // shop slot
+    int itemId = 0;
+    int count = 0;
+    int costId = 0;
+    int costCount = 0;
+    int weight = 0;
+    std::string discount;
+
+    HORDE_FIELDS(iD, grid, itemId, count, costId, costCount, weight, discount)
+};
+
+/// One gift pack.
+struct GiftConfigData {
+    int iD = 0;
+    std::string name;
+    int unlockLv = 0;
+    std::string icon;
+    int price1 = 0;
+    int price2 = 0;
+    int discount = 0;
+    int item1 = 0;
+    int count1 = 0;
+    int item2 = 0;
+    int count2 = 0;
+    int item3 = 0;
+    int count3 = 0;
+    int item4 = 0;
+    int count4 = 0;
+
+    HORDE_FIELDS(iD, name, unlockLv, icon, price1, price2, discount, item1, count1, item2, count2, item3, count3, item4,
+                 count4)
+};
+
+/// One possible content of a treasure box.
+struct TreasureBoxConfigData {
+    int iD = 0;
+    int type = 0;  // box kind
+    int itemId = 0;
+    int weight = 0;
+
+    HORDE_FIELDS(iD, type, itemId, weight)
+};
+
+/// One treasure pot.
+struct TreasurePotConfigData {
+    int iD = 0;
+    std::string name;
+    std::string icon;
+    int itemId = 0;
+    int count = 0;     // for one opening
+    int tenCount = 0;  // for ten
+    std::string desc;
+
+    HORDE_FIELDS(iD, name, icon, itemId, count, tenCount, desc)
+};
+
+/// One fund that can be bought.
+struct FundPayConfigData {
+    int iD = 0;
+    int type = 0;
+    std::string name;
+    int lv = 0;
+    int price = 0;
+
+    HORDE_FIELDS(iD, type, name, lv, price)
+};
+
+/// One reward step of a fund.
+struct FundRewConfigData {
+    int iD = 0;
+    int type = 0;
+    int lv = 0;  // the level at which it pays
+    int reward1 = 0;
+    int count1 = 0;
+    int reward2 = 0;
+    int count2 = 0;
+    int reward3 = 0;
+    int count3 = 0;
+
+    HORDE_FIELDS(iD, type, lv, reward1, count1, reward2, count2, reward3, count3)
+};
+
+/// One month card.
+struct MonthCardConfigData {
+    int iD = 0;
+    int type = 0;
+    int price = 0;
+    int day = 0;  // days of validity
+    int rewardId = 0;
+    int buyRewCnt = 0;
+    int dailyRewCnt = 0;
+    int addPatrolRate = 0;
+    int addPatrolCnt = 0;
+    int addPowerCnt = 0;
+
+    HORDE_FIELDS(iD, type, price, day, rewardId, buyRewCnt, dailyRewCnt, addPatrolRate, addPatrolCnt, addPowerCnt)
+};
+
+}  // namespace horde

@@ -1,0 +1,188 @@
+/// The rows of the tables that describe levels, their waves and their monsters.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/MonsterEnums.h"
+#include "engine/core/Fields.h"
+
+namespace horde {
+
+enum class EEnterGameType;
+enum class ESoundConfig;
+
+/// One level.
+struct LevelConfigData {
+    int id = 0;
+    EEnterGameType lvType{};
+    int lvId = 0;
+    std::string levelName;
+    int chapter = 0;
+    int relvId = 0;
+    std::string name;
+    int bossId = 0;
+    std::string bosspic;
+    std::string map;  // asset name
+    float minX = 0;   // origin of the collision grid
+    float minY = 0;
+    float mapMinX = 0;  // bounds of the map
+    float mapMinY = 0;
+    float mapMaxY = 0;
+    std::vector<int> firstwave;
+    std::vector<int> secondwave;
+    std::vector<int> thirdwave;
+    int speciespatrol = 0;
+    int expatrol = 0;
+    std::vector<int> drawpatrol;
+    std::vector<int> equippatrol;
+    std::string extraText;
+    std::vector<int> basereward;
+    std::vector<int> clearRewrad;
+    int quickequippatrol = 0;
+    int quickdrawpatrol = 0;
+    std::vector<int> bossRewardScroll;
+    std::vector<int> bossRewardEquip;
+    std::string zhanjiepic;
+    std::string bossjiepic;
+    std::string desc;
+    ESoundConfig soundId{};  // the battle's music
+    int levelupType = 0;     // the hero's level curve
+
+    HORDE_FIELDS(id, lvType, lvId, levelName, chapter, relvId, name, bossId, bosspic, map, minX, minY, mapMinX, mapMinY,
+                 mapMaxY, firstwave, secondwave, thirdwave, speciespatrol, expatrol, drawpatrol, equippatrol, extraText,
+                 basereward, clearRewrad, quickequippatrol, quickdrawpatrol, bossRewardScroll, bossRewardEquip,
+                 zhanjiepic, bossjiepic, desc, soundId, levelupType)
+};
+
+/// One wave of a level.
+struct LevelProcessConfigData {
+    int id = 0;
+    int level = 0;           // a level id, or a challenge row's challengeId
+    int wave = 0;            // from 1
+    float startHpRatio = 0;  // monster life moves from this to endHpRatio over a group's time span
+    float endHpRatio = 0;
+    int hpGrowthCurve = 0;
+    float dmgRatio = 0;
+    float speedRatio = 0;
+
+    HORDE_FIELDS(id, level, wave, startHpRatio, endHpRatio, hpGrowthCurve, dmgRatio, speedRatio)
+};
+
+/// One spawn group of a wave. The order of the rows is the order of the battle's waves.
+struct LevelGroupConfigData {
+    int group = 0;
+    int rushId = 0;     // its LevelProcessConfig row
+    int startTime = 0;  // battle second
+    int endTime = 0;    // below 0: ends after groupNum rounds; 0: goes on until the boss
+    int monsterID = 0;
+    float scaleSize = 0;
+    MonsterType monsterType{};
+    bool anchorPlayer = false;   // forms around the hero, not around the arena's centre
+    std::vector<int> createPos;  // indexes into the 20 offsets, tried in turn; negative picks one at random
+    EnemyForm groupType{};
+    MoveType groupRoad{};
+    std::vector<float> groupSize;
+    int groupNum = 0;             // rounds
+    int oneNumMax = 0;            // monsters per round at endTime
+    int oneNumMin = 0;            // monsters per round at startTime
+    float oneIntervalTime = 0;    // seconds between the monsters of a round
+    float groupIntervalTime = 0;  // seconds between rounds
+    int limitMonsterNum = 0;      // cap on the group's live monsters
+    WaveTip tip{};
+    std::vector<float> limitArea;  // the 20 offsets lie on a circle (one value) or a rectangle (two)
+    std::vector<int> boxnum;       // least and most monsters of a round that carry a box
+    std::vector<int> hpboxnum;     // the same for food
+    float view = 0;                // added to the camera's view when the group starts
+    int node = 0;                  // 1 stops the battle's forward progress, 2 allows it again
+    float delay = 0;               // seconds added to startTime for the warning and the first round
+
+    HORDE_FIELDS(group, rushId, startTime, endTime, monsterID, scaleSize, monsterType, anchorPlayer, createPos,
+                 groupType, groupRoad, groupSize, groupNum, oneNumMax, oneNumMin, oneIntervalTime, groupIntervalTime,
+                 limitMonsterNum, tip, limitArea, boxnum, hpboxnum, view, node, delay)
+};
+
+/// One monster or boss.
+struct MonsterConfigData {
+    int monsterID = 0;  // at most 16,777,216: skills carry it in a float
+    std::string monsterName;
+    std::string path;      // asset name
+    std::string uiSkPath;  // asset shown at a boss's entrance
+    MonsterType monsterType{};
+    int rushlevel = 0;  // priority in crowd avoidance
+    int monsterHp = 0;
+    int monsterDmg = 0;
+    float monsterSpeed = 0;
+    float debuffResistance = 0;
+    float knockBackResistance = 0;
+    std::vector<int> exp;       // experience values that it can drop
+    std::vector<int> expRatio;  // their weights
+    float bloodPropRatio = 0;
+    EHitType monsterloseType{};  // how it shows a hit
+    float size = 0;
+    int expnum = 0;   // experience pickups dropped at death
+    int coinNum = 0;  // gold pickups dropped in a daily-gold battle
+    float coinMult = 0;
+    ESoundConfig comeBgm{};
+    ESoundConfig dieSoundId{};
+    ESoundConfig comeSound{};
+
+    HORDE_FIELDS(monsterID, monsterName, path, uiSkPath, monsterType, rushlevel, monsterHp, monsterDmg, monsterSpeed,
+                 debuffResistance, knockBackResistance, exp, expRatio, bloodPropRatio, monsterloseType, size, expnum,
+                 coinNum, coinMult, comeBgm, dieSoundId, comeSound)
+};
+
+/// An entry of the designers' list of monster skills.
+struct MonsterSkillConfigData {
+    int monsterSkillID = 0;
+    std::string monsterSkillName;
+    float monsterSkillDmgRatio = 0;
+    float monsterSkillColdDown = 0;
+
+    HORDE_FIELDS(monsterSkillID, monsterSkillName, monsterSkillDmgRatio, monsterSkillColdDown)
+};
+
+/// The challenge variant of a level. Fields ending in 1, 2 and 3 serve its three stages, in the order played.
+struct LevelChallengeData {
+    int id = 0;           // level id
+    int challengeId = 0;  // the level whose waves it uses
+    int levelupType = 0;
+    std::string itemIcon;
+    std::string mapIcon;
+    std::string mapIconBg;
+    float hpRate1 = 0;
+    float hpRate2 = 0;
+    float hpRate3 = 0;
+    float atkRate1 = 0;
+    float atkRate2 = 0;
+    float atkRate3 = 0;
+    float buffId1 = 0;  // multiplies the monsters' cooldowns
+    float buffId2 = 0;
+    float buffId3 = 0;
+    int hp1 = 0;  // life that a monster loses for each experience drop
+    std::vector<int> exps1;
+    std::vector<int> probability1;
+    int hp2 = 0;
+    std::vector<int> exps2;
+    std::vector<int> probability2;
+    int hp3 = 0;
+    std::vector<int> exps3;
+    std::vector<int> probability3;
+    std::vector<int> rewards;
+    int maxAttackHp = 0;  // cap on the damage of one hit
+
+    HORDE_FIELDS(id, challengeId, levelupType, itemIcon, mapIcon, mapIconBg, hpRate1, hpRate2, hpRate3, atkRate1,
+                 atkRate2, atkRate3, buffId1, buffId2, buffId3, hp1, exps1, probability1, hp2, exps2, probability2, hp3,
+                 exps3, probability3, rewards, maxAttackHp)
+};
+
+/// A daily-gold battle.
+struct DailyChallengeData {
+    int id = 0;  // the selected chapter
+    float monsterHpRate = 0;
+    float monsterAttackRate = 0;
+
+    HORDE_FIELDS(id, monsterHpRate, monsterAttackRate)
+};
+
+}  // namespace horde

@@ -1,0 +1,177 @@
+/// The rows of the tables that describe the player's progress outside battle, and the sounds and windows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+namespace horde {
+
+enum class EChallenge;
+enum class EEvolutionAtt;
+
+enum class EOpenSyatemType { None, Level, PlayerLv, Day, JoinLevel };
+
+/// One chapter.
+struct ChapterConfigData {
+    int iD = 0;
+    std::string name;
+    std::string icon;
+    int timeType = 0;
+    std::vector<int> reward1;
+    std::vector<int> reward2;
+    std::vector<int> reward3;
+    std::string desc;
+
+    HORDE_FIELDS(iD, name, icon, timeType, reward1, reward2, reward3, desc)
+};
+
+/// One player level.
+struct LvConfigData {
+    int id = 0;
+    int exp = 0;
+    std::vector<int> rewards;
+    int skillID = 0;
+
+    HORDE_FIELDS(id, exp, rewards, skillID)
+};
+
+/// One evolution step.
+struct EvolutionConfigData {
+    int id = 0;
+    EEvolutionAtt attribute{};
+    int attributeVal = 0;
+    int lv = 0;
+    EEvolutionAtt specialAtt{};
+    float specialAttVal = 0;
+    int attributeCost = 0;
+    int specialAttCost = 0;
+
+    HORDE_FIELDS(id, attribute, attributeVal, lv, specialAtt, specialAttVal, attributeCost, specialAttCost)
+};
+
+/// One talent.
+struct TalentBaseConfigData {
+    int id = 0;
+    std::string name;
+    std::string desc;
+    std::string icon;
+    std::string attribute;
+
+    HORDE_FIELDS(id, name, desc, icon, attribute)
+};
+
+/// A portrait or a portrait frame.
+struct HeadConfigData {
+    int iD = 0;
+    std::string name;
+    std::string icon;
+    std::string desc;
+    int type = 0;
+    int quality = 0;
+
+    HORDE_FIELDS(iD, name, icon, desc, type, quality)
+};
+
+/// The conditions that unlock one game system.
+struct OpensystemConfigData {
+    int id = 0;
+    std::string opentxt;
+    EOpenSyatemType openType1{};
+    int openNum1 = 0;
+    EOpenSyatemType openType2{};
+    int openNum2 = 0;
+    EOpenSyatemType openType3{};
+    int openNum3 = 0;
+    int bVisibleBtn = 0;
+    int bVisibleDialog = 0;
+    std::string desc;
+    std::string icon;
+
+    HORDE_FIELDS(id, opentxt, openType1, openNum1, openType2, openNum2, openType3, openNum3, bVisibleBtn,
+                 bVisibleDialog, desc, icon)
+};
+
+/// One task of the seven-day event.
+struct SevenConfigData {
+    int id = 0;
+    std::string name;
+    int activation = 0;  // activity points that it gives
+    std::vector<int> rewards;
+    int day = 0;
+    EChallenge type{};
+    int number = 0;  // count to reach
+    int index = 0;   // order within its day and kind
+
+    HORDE_FIELDS(id, name, activation, rewards, day, type, number, index)
+};
+
+/// One activity reward of the seven-day event.
+struct SevenAcConfigData {
+    int id = 0;
+    int activation = 0;  // activity points needed
+    std::vector<int> rewards;
+
+    HORDE_FIELDS(id, activation, rewards)
+};
+
+/// The reward of one sign-in day.
+struct SignConfigData {
+    int iD = 0;
+    std::vector<int> rewards;
+
+    HORDE_FIELDS(iD, rewards)
+};
+
+/// A box for a number of signed days.
+struct SignBoxConfigData {
+    int iD = 0;
+    int day = 0;
+    std::vector<int> rewards;
+
+    HORDE_FIELDS(iD, day, rewards)
+};
+
+/// One sound or piece of music.
+struct SoundConfigData {
+    int iD = 0;             // an ESoundConfig
+    std::string soundName;  // asset name; empty plays nothing
+    std::string desc1;
+    std::string desc;
+    float magnification = 0;  // volume
+    float interval = 0;       // least seconds between two gated starts
+
+    HORDE_FIELDS(iD, soundName, desc1, desc, magnification, interval)
+};
+
+/// One tutorial step.
+struct TutorialConfigData {
+    int iD = 0;
+    std::string name;
+    int isStrong = 0;  // cannot be skipped
+    int mask = 0;
+    int arrow = 0;
+    float arrowOffset = 0;
+    float dtime = 0;  // delay
+
+    HORDE_FIELDS(iD, name, isStrong, mask, arrow, arrowOffset, dtime)
+};
+
+/// One window.
+struct UIConfigData {
+    std::string uiName;  // asset name
+    std::string root;
+    std::vector<std::string> res;
+    bool closeOnClickSide = false;
+    float maskAlpha = 0;  // opacity of the backdrop
+    bool multi = false;
+    std::vector<std::string> mutes;
+    bool bFull = false;  // stretched over the whole screen
+    std::vector<std::string> mutual;
+    bool bView = false;
+
+    HORDE_FIELDS(uiName, root, res, closeOnClickSide, maskAlpha, multi, mutes, bFull, mutual, bView)
+};
+
+}  // namespace horde

@@ -1,0 +1,138 @@
+/// The rows of the tables that describe the hero's weapons, their projectiles and the battle's level curve.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/WeaponEnums.h"
+#include "engine/core/Fields.h"
+
+namespace horde {
+
+/// One kind of projectile of a hero weapon. A super weapon adds its base weapon's row to its own, but for `size`.
+struct BulletConfigData {
+    int iD = 0;
+    std::string skillName;
+    std::vector<float> size;  // radius, or half width and half height; never empty
+    ECollisionStyle collisionStyle{};
+    float cd = 0;
+    float attackSpeed = 0;
+    int penetrateNum = 0;  // hits until spent: below 2 counts as 1, and 99 is never spent
+    float offset = 0;      // random turn of the aim, in degrees
+    float flyTime = 0;
+    float flySpeed = 0;
+    float attackRange = 0;         // how far the weapon looks for a target
+    float magnification = 0;       // times the hero's attack
+    float explosionRangeTime = 0;  // how long the damage area lasts
+    float explosionRange = 0;
+    int attackCnt = 0;  // projectiles per attack
+    ECollisionStyle explosionStyle{};
+    bool findCloest = false;  // aims at the closest enemy, not at any in range
+    float bulletKnockBack = 0;
+    bool incline = false;       // drawn tilted to the battle plane
+    bool bBulletScale = false;  // grows with the hero's bonus to bullet range
+
+    HORDE_FIELDS(iD, skillName, size, collisionStyle, cd, attackSpeed, penetrateNum, offset, flyTime, flySpeed,
+                 attackRange, magnification, explosionRangeTime, explosionRange, attackCnt, explosionStyle, findCloest,
+                 bulletKnockBack, incline, bBulletScale)
+};
+
+/// A projectile or area made by an equipment effect.
+struct EquipBulletData {
+    int iD = 0;
+    std::string name;
+    float scale = 0;  // drawn size; the hit radius is half of it
+    float lifeTime = 0;
+    float maxScale = 0;       // what a growing area reaches at the end of its life
+    float magnification = 0;  // times the hero's attack
+    float knockback = 0;
+    bool incline = false;
+    float speed = 0;
+    float interval = 0;  // seconds until it may hit again; 0 or less for no timer
+
+    HORDE_FIELDS(iD, name, scale, lifeTime, maxScale, magnification, knockback, incline, speed, interval)
+};
+
+/// One step of a battle level curve. The rows of a curve ascend from level 1 without gaps.
+struct HeroBattleExpConfigData {
+    int id = 0;
+    int levelupType = 0;  // the curve
+    int level = 0;
+    int exp = 0;  // needed to pass this level
+
+    HORDE_FIELDS(id, levelupType, level, exp)
+};
+
+/// The hero's clips and their speeds while holding a main weapon. "Up" is the upper body, "Down" the lower.
+struct HeroSkillAnimationData {
+    int skillID = 0;
+    std::string skillName;
+    bool bUp = false;  // the upper body is drawn in front
+    std::string idleDown;
+    std::string idleUp;
+    float idleRate = 0;
+    std::string runDown;
+    std::string runUp;
+    float runRate = 0;
+    std::string idleAttackDown;
+    std::string idleAttackUp;
+    float idleAttackRate = 0;
+    float idleAttackDownRate = 0;
+    std::string runAttackDown;
+    std::string runAttackUp;
+    float runAttackRate = 0;
+    float runAttackDownRate = 0;
+    std::string die;
+    float dieRate = 0;
+
+    HORDE_FIELDS(skillID, skillName, bUp, idleDown, idleUp, idleRate, runDown, runUp, runRate, idleAttackDown,
+                 idleAttackUp, idleAttackRate, idleAttackDownRate, runAttackDown, runAttackUp, runAttackRate,
+                 runAttackDownRate, die, dieRate)
+};
+
+/// One hero weapon.
+struct HeroSkillConfigData {
+    int skillID = 0;
+    std::string skillName;
+    std::string skilltxt;
+    std::string path;
+    int skillBulletId = 0;         // its BulletConfig row
+    bool isInitialWeapon = false;  // a main weapon: offered at a level-up only while held
+    int superSkill = 0;            // its super version; a super names itself
+    int commonSkill = 0;           // for a super, its base weapon
+    int limit1 = 0;                // how often each upgrade attribute may be taken in a battle
+    int limit2 = 0;
+    int limit3 = 0;
+    bool showCD = false;
+
+    HORDE_FIELDS(skillID, skillName, skilltxt, path, skillBulletId, isInitialWeapon, superSkill, commonSkill, limit1,
+                 limit2, limit3, showCD)
+};
+
+/// The upgrade offered at one level of a weapon. An unused attribute needs -1 written out: an empty cell is BulletNum.
+struct HeroSkillLevelConfigData {
+    int skillID = 0;  // the weapon id plus the level
+    std::string skillName;
+    Property parameter1{};
+    float parameterValue1 = 0;
+    Property parameter2{};
+    float parameterValue2 = 0;
+    Property parameter3{};
+    float parameterValue3 = 0;
+    Property parameterOnly{};  // the attribute of an upgrade that offers no choice
+    float parameterOnlyValue = 0;
+
+    HORDE_FIELDS(skillID, skillName, parameter1, parameterValue1, parameter2, parameterValue2, parameter3,
+                 parameterValue3, parameterOnly, parameterOnlyValue)
+};
+
+/// The text of one weapon attribute.
+struct ParameterDescConfigData {
+    int id = 0;        // a Property
+    std::string desc;  // has one placeholder, for the value
+    std::string desc1;
+
+    HORDE_FIELDS(id, desc, desc1)
+};
+
+}  // namespace horde

@@ -1,0 +1,82 @@
+/// A design table: read-only rows in file order, found by the text of their first cell. A row keeps its address until
+/// the table is loaded again.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/IDatabase.h"
+#include "engine/core/Strings.h"
+
+namespace horde {
+
+/// The part of a table that does not depend on its row type: where its text comes from, and its keys.
+class TextTable : public IDatabase {
+public:
+    virtual std::string_view DataName() const = 0;
+
+    void Load() override { LoadText(LoadData()); }
+    /// A bad cell is logged and skipped. A malformed head or a surplus cell is an error that names the line.
+    void LoadText(std::string_view text);
+
+    std::string LoadData() const;
+    static std::string LoadTexFromPack(std::string_view dataName);
+    static std::string LoadTexFromFile(std::string_view dataName);
+    static std::string LoadTexFromResource(std::string_view dataName);
+
+    int GetCount() const { return static_cast<int>(dicData.size()); }
+
+protected:
+    using Cells = std::vector<std::string>;
+
+    std::optional<size_t> IndexOf(std::string_view key) const;
+    std::optional<size_t> IndexOf(int id) const;
+
+private:
+    virtual void ClearRows() = 0;
+    /// Reads a row and, when `keep`, appends it. `columns` holds each cell's field name, in lower case.
+    virtual void ReadRow(const Cells& columns, const Cells& cells, bool keep) = 0;
+    void Serialization(const Cells& columns, const std::vector<Cells>& datas);
+
+    NameMap<size_t> dicData;
+};
+
+/// Instantiated in BaseConfig.cpp for every table of Databases.h, which keeps parsing and JSON out of other files.
+template <class T>
+class BaseConfig : public TextTable {
+public:
+    using Row = T;
+
+    /// Null when there is no such row.
+    const T* GetDataByKey(std::string_view key) const { return RowAt(IndexOf(key)); }
+    /// The row whose key is the decimal text of `id`.
+    const T* GetDataByKey(int id) const { return RowAt(IndexOf(id)); }
+
+    template <class Predicate>
+    const T* GetConfigData(Predicate match) const {
+        const auto found = std::ranges::find_if(listData, match);
+        return found == listData.end() ? nullptr : &*found;
+    }
+
+    /// Null for an empty table.
+    const T* GetRandomConfigData() const;
+
+    const std::vector<T>& GetAllDataList() const { return listData; }
+    std::vector<const T*> GetAllDataArray() const;
+
+    /// "null" when there is no such row.
+    std::string GetJsonStringByKey(std::string_view key) const;
+    std::string GetAllJsonString() const;
+
+private:
+    const T* RowAt(std::optional<size_t> index) const { return index ? &listData[*index] : nullptr; }
+    void ClearRows() override;
+    void ReadRow(const Cells& columns, const Cells& cells, bool keep) override;
+
+    std::vector<T> listData;
+};
+
+}  // namespace horde

@@ -1,0 +1,98 @@
+/// What an equipment skill does, to which weapons and when, and the moments of a battle to which it can listen.
+#pragma once
+
+namespace horde {
+
+enum class EffectTarget { All, Kunai, Katana, Revolver, Shotgun, BaseballBat, RadiationRing, LightChaser, Pulse };
+
+enum class EffectCond {
+    Always = 0,
+    WhileDamageReduced = 1,
+    Every200Kills = 2,
+    EliteOrBossKilled = 3,
+    LifeAboveHalf = 4,
+    LifeBelowHalf = 5,
+    WhileMoving = 6,
+    RadiationRingMade = 7,
+    AfterHurt = 8,
+    AfterKill = 9,
+    WhenHealing = 10,
+    EveryDistanceMoved = 11,
+    FoodPickedUp = 12,
+    LevelUp = 13,
+};
+
+enum class EffectType {
+    Attack = 1,
+    Life = 2,
+    BulletRange = 3,
+    SkillAttackInterval = 4,
+    BulletSpeed = 5,
+    KunaiLevel = 6,
+    SwordWave = 8,
+    ExtraBullet = 9,
+    DamagePercent = 10,
+    BulletLifeTime = 11,
+    Bleeding = 12,
+    KnockBackPercent = 13,
+    SpinningSlash = 14,
+    RepeatedBulletReduction = 15,
+    Storm = 16,
+    KnockBackPulse = 17,
+    Revive = 18,
+    RestoreLife = 19,
+    RestoreLifePeriodically = 20,
+    SlowMonsters = 21,
+    RadiationRingAround = 22,
+    StrongerAgainstStrong = 23,
+    FullLifeEnemyBonus = 24,
+    FoodHealing = 25,
+    MoveSpeed = 26,
+    HealingPulse = 27,
+    DamageReduction = 28,
+    OneTimeShield = 29,
+    ImmuneAfterShield = 30,
+    ShockWaveShield = 31,
+    DominationAfterShockWave = 32,
+    InvincibleAfterHit = 33,
+    CriticalChance = 34,
+    BleedingAfterCritical = 35,
+    KillLeavesRadiationRing = 36,
+    KillExplodes = 37,
+    InstantKillChance = 38,
+    EliteAndBossDamage = 39,
+    LastingMoveSpeed = 41,
+    LastingDamageReduction = 42,
+    LastingDamageIncrease = 43,
+    LastingForcedMarch = 44,
+    LeaveFire = 46,
+    FrontRowDamage = 48,
+    AllPulseDamage = 49,
+    FixedMoveSpeed = 50,
+    HealingEffect = 51,
+    AllBulletLifeTime = 52,
+    ExtraDagger = 53,
+    Penetration = 54,
+    BaseAttack = 55,
+    KunaiDamage = 56,
+    AllRadiationRingRange = 57,
+    AllRadiationRingDamage = 58,
+};
+
+/// The argument of GameEvent::OnOccasion.
+enum class Occasion {
+    EnemyKilled = 0,
+    Move = 1,
+    Hurt = 2,
+    LifeChanged = 3,
+    FoodPickedUp = 4,
+    EliteOrBossKilled = 5,
+    Lightsaber = 6,
+    BulletHit = 7,
+    BulletHitReduced = 8,
+    ShieldTriggered = 9,
+    LevelUp = 10,
+    ShockWaveShieldTriggered = 11,
+};
+
+}  // namespace horde
