@@ -1,0 +1,24 @@
+/// Nodes built from the JSON templates and scenes in content/. docs/content.md gives the format.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace horde {
+
+bool HasTemplate(std::string_view name);
+
+/// Builds content/templates/**/<name>.json. The node is called `name`. A fault in the file is an Error that gives the
+/// file and the place.
+Node& Instantiate(std::string_view name, Node* parent = nullptr);
+
+/// Builds a template given as text, which errors call `name`.
+Node& InstantiateText(std::string_view name, std::string_view json, Node* parent = nullptr);
+
+/// Builds an active copy of a node from the description that the node itself was built from, such as a list's row.
+/// Fields that pointed inside the original point inside the copy. Changes made at run time are not copied.
+Node& Clone(const Node& original, Node* parent);
+
+/// Adds the roots of content/scenes/<name>.json to the scene. Scene::Load is the usual way here.
+void InstantiateScene(std::string_view name);
+
+}  // namespace horde
