@@ -1,0 +1,51 @@
+/// The game's log: each message is one line of "log.txt" in the persistent data folder.
+/// A failure to write the file passes to the caller.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <fmt/core.h>
+
+namespace horde {
+
+enum class LogLevel { Log, Warning, Error, Exception };
+
+namespace Debug {
+
+/// The lowest level that is written.
+extern LogLevel level;
+/// Where OnException sends its text. The boot component sets it.
+extern std::function<void(std::string_view)> report;
+
+void Log(std::string_view message);
+void LogWarning(std::string_view message);
+void LogError(std::string_view message);
+/// Writes whatever the level, and reports even when the file cannot be written.
+void OnException(std::string_view text);
+void WriteToFile(LogLevel messageLevel, std::string_view message);
+
+// The same with formatting: Debug::Log("wave {}", wave).
+template <class... Args>
+requires(sizeof...(Args) > 0) void Log(fmt::format_string<Args...> format, Args&&... arguments) {
+    Log(fmt::vformat(format, fmt::make_format_args(arguments...)));
+}
+
+template <class... Args>
+requires(sizeof...(Args) > 0) void LogWarning(fmt::format_string<Args...> format, Args&&... arguments) {
+    LogWarning(fmt::vformat(format, fmt::make_format_args(arguments...)));
+}
+
+template <class... Args>
+requires(sizeof...(Args) > 0) void LogError(fmt::format_string<Args...> format, Args&&... arguments) {
+    LogError(fmt::vformat(format, fmt::make_format_args(arguments...)));
+}
+
+// Development chatter, which is never written.
+void LogFormat(const auto&...) {}
+void LogWarningFormat(const auto&...) {}
+void LogErrorFormat(const auto&...) {}
+void Assert(const auto&...) {}
+
+}  // namespace Debug
+}  // namespace horde

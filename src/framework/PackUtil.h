@@ -1,0 +1,52 @@
+/// Writes and reads the resource pack: the one file in which the module and the tables travel.
+///
+/// A pack is a key byte K, the header's length, the header, and one block for each entry. Integers are 32 bits,
+/// little-endian. The length and the header are XORed with K. A header record is the name's length + 8, the name, the
+/// block's offset in the file and the block's length. A block is a random byte R, then the data XORed with R.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
+#include "engine/io/Files.h"
+
+namespace horde {
+
+/// Where an entry's block lies in the pack.
+struct FileData {
+    int start = 0;
+    int length = 0;  // the data's length + 1
+};
+
+namespace PackUtil {
+
+/// Entry names with their data.
+using Entries = OrderedMap<std::string, std::string>;
+
+/// The pack folder, inside the persistent data folder. Asking for it creates it.
+Path Root();
+/// "game.dat" in the pack folder.
+Path StoredPack();
+
+/// Packs every file under `root`, but for those whose names end with ".meta" or with one of `exclude`.
+void pack(const Path& root, const Path& outPath, const std::vector<std::string>& exclude = {});
+/// The two halves of `pack`: the files of a folder, and the bytes of a pack that holds them.
+Entries collect(const Path& root, const std::vector<std::string>& exclude = {});
+std::string write(const Entries& entries);
+
+/// Indexes a pack, and returns its bytes with the header unscrambled. A damaged pack throws and leaves no index.
+std::string prepare(const Path& path);
+/// An entry's data. Always reads the stored pack, whichever file was indexed.
+std::string Get(std::string_view name);
+FileData GetData(std::string_view name);
+bool ContainFile(std::string_view name);
+/// Indexes a pack and writes its entries under `root`. Writes nothing if any name would lead outside it.
+void unpack(const Path& filepath, const Path& root);
+
+/// XORs `len` bytes from `from` with `pwd`.
+void dec(std::string& bytes, size_t from, size_t len, char pwd);
+
+}  // namespace PackUtil
+}  // namespace horde

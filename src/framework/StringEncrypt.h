@@ -1,0 +1,23 @@
+/// MD5 digests as text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/io/Files.h"
+
+namespace horde::StringEncrypt {
+
+/// The form in which the content server publishes a pack's digest: no byte has a leading zero.
+std::string PackDigest(std::string_view bytes);
+/// The pack digest of a file; empty when there is no such file.
+std::string GetFileMd5(const Path& filePath);
+
+/// The usual form, always 32 digits.
+std::string GetMD5(std::string_view source);
+
+inline std::string MD5(std::string_view source) {
+    return GetMD5(source);
+}
+
+}  // namespace horde::StringEncrypt

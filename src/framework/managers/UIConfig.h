@@ -1,0 +1,68 @@
+/// The ids of the windows. An id's name is the name of its window.
+#pragma once
+
+#include "engine/core/Fields.h"
+
+namespace horde {
+
+enum class UIConfig : int {
+    UISet,
+    UIMask,
+    UITip,
+    UIHome,
+    UIHomeDebug,
+    UITopInfo,
+    UIGame,
+    UIChapter,
+    UIBackHome,
+    UIPause,
+    UIHurtCount,
+    UISelectSkill,
+    UIRevive,
+    UIResult,
+    UIUnlockNewWeapon,
+    UILack,
+    UIBossAnimation,
+    UIEquipInfo,
+    UIPropInfo,
+    UIEquipMerge,
+    UIEquipMergeResult,
+    UIEquipResume,
+    UIEquipResumeResult,
+    UIBox,
+    UILevelBox,
+    UIOffline,
+    UIOfflineQuick,
+    UIAddPower,
+    UIContinue,
+    UIAddDiamond,
+    UICongratulation,
+    UIUnlockChapter,
+    UIOpenBox,
+    UILvUpdate,
+    UIBoxPot,
+    UIShopOpenBox,
+    UIChangeName,
+    UIPlayerInfo,
+    UISevenDaysChallenge,
+    UIMainChallengeLv,
+    UIMainChallengeDetails,
+    UIChallenge,
+    UISignIn,
+    UIMonthCard,
+    UIFund,
+    UIOpenSystem,
+    UIGM,
+    UITutorial,
+    UIFlyEffect,
+    UIChapterGift,
+};
+HORDE_ENUM_NAMES(UIConfig, UISet, UIMask, UITip, UIHome, UIHomeDebug, UITopInfo, UIGame, UIChapter, UIBackHome, UIPause,
+                 UIHurtCount, UISelectSkill, UIRevive, UIResult, UIUnlockNewWeapon, UILack, UIBossAnimation,
+                 UIEquipInfo, UIPropInfo, UIEquipMerge, UIEquipMergeResult, UIEquipResume, UIEquipResumeResult, UIBox,
+                 UILevelBox, UIOffline, UIOfflineQuick, UIAddPower, UIContinue, UIAddDiamond, UICongratulation,
+                 UIUnlockChapter, UIOpenBox, UILvUpdate, UIBoxPot, UIShopOpenBox, UIChangeName, UIPlayerInfo,
+                 UISevenDaysChallenge, UIMainChallengeLv, UIMainChallengeDetails, UIChallenge, UISignIn, UIMonthCard,
+                 UIFund, UIOpenSystem, UIGM, UITutorial, UIFlyEffect, UIChapterGift)
+
+}  // namespace horde
