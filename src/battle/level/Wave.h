@@ -1,0 +1,44 @@
+/// One spawn group of a level: it waits for its start time and then runs its formation. Its rows must outlive it.
+#pragma once
+
+#include <memory>
+
+namespace horde {
+
+class RushCreator;
+struct LevelGroupConfigData;
+struct LevelProcessConfigData;
+
+enum class WaveState { Wait, Process, End };
+
+class Wave {
+public:
+    /// An empty group has ended from the start. So has a faulty one, which is logged.
+    Wave(const LevelProcessConfigData& rush, const LevelGroupConfigData& group);
+    Wave(Wave&&) noexcept;
+    ~Wave();
+
+    /// The wave number, which several groups may share.
+    int ID() const;
+    bool IsBoss() const;
+    WaveState State() const { return _state; }
+    /// Null for an empty or faulty group.
+    RushCreator* Creator() const { return _creator.get(); }
+
+    bool WillStart(float now) const;
+    /// Without `canProcessNormal`, any wave but a boss's ends.
+    void Tick(float now, float dt, bool canProcessNormal);
+    void Process(float now, float dt);
+
+    const LevelProcessConfigData& Rush;
+    const LevelGroupConfigData& _group;
+
+private:
+    void BindCreator();
+    void Start();
+
+    WaveState _state = WaveState::End;
+    std::unique_ptr<RushCreator> _creator;
+};
+
+}  // namespace horde
