@@ -4,14 +4,14 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/TypeName.h"
 #include "engine/io/Json.h"
 #include "engine/ports/HotModule.h"
-#include "framework/TypeName.h"
 
 namespace horde::Bridge {
 
 /// The module must outlive every object made from it.
-void Bind(HotModule& module);
+void Bind(const HotModule& module);
 void Release();
 
 /// Null when the module has no class of that name. Throws while no module is bound.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Error.h"
-#include "framework/TypeName.h"
+#include "engine/core/TypeName.h"
 
 namespace horde {
 

@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-#include "framework/TypeName.h"
+#include "engine/core/TypeName.h"
 
 namespace horde {
 

@@ -16,7 +16,7 @@
 
 namespace horde {
 
-class Animator;
+class ClipPlayer;
 class RectTransform;
 
 namespace Util {
@@ -124,10 +124,10 @@ void RandomList(List& list) {
 }
 
 // Clip lengths in seconds; 0 when there is no such clip.
-float ReturnAnimatorTime(const Animator& animator, std::string_view name);
-float GetAnimaDuration(const Animator& skeleton, std::string_view name);
+float ReturnAnimatorTime(const ClipPlayer& animator, std::string_view name);
+float GetAnimaDuration(const ClipPlayer& skeleton, std::string_view name);
 /// The length of the clip that is playing.
-float GetAnimaDuration(const Animator& animator);
+float GetAnimaDuration(const ClipPlayer& animator);
 
 /// Always 32 digits.
 std::string GetFileMd5(const std::filesystem::path& fileName);

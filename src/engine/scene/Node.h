@@ -10,6 +10,7 @@
 #include <glm/mat3x3.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Component.h"
 
 namespace horde {
@@ -224,8 +225,5 @@ private:
     std::string tag;
     const Json* description = nullptr;  // what the node was built from, for Clone
 };
-
-/// The name of a class as the source spells it, without namespaces.
-std::string TypeName(const std::type_info& type);
 
 }  // namespace horde

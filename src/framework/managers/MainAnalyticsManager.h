@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/ports/Analytics.h"
+#include "engine/ports/Ports.h"
 #include "engine/scene/Component.h"
 #include "framework/GlobalInstance.h"
 

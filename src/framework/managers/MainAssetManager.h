@@ -12,10 +12,10 @@
 
 namespace horde {
 
-class AudioClip;
 class Entry;
-class Sprite;
 class Task;
+struct AudioClip;
+struct Sprite;
 
 enum class LoadingState : int { None, Loading, Loaded };
 

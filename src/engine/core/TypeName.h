@@ -6,7 +6,7 @@
 
 namespace horde {
 
-/// The name as the source writes it, without our namespace.
+/// The name of a class as the source spells it, without namespaces.
 std::string TypeName(const std::type_info& type);
 
 }  // namespace horde

@@ -1,0 +1,200 @@
+#include "framework/PackUtil.h"
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <span>
+
+#include "engine/Engine.h"
+#include "engine/core/Error.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "framework/Debug.h"
+
+namespace horde::PackUtil {
+namespace {
+
+namespace fs = std::filesystem;
+using Index = NameMap<FileData>;
+
+constexpr char headerKey = 0x5A;
+constexpr int blockKeyCount = 255;
+constexpr int64_t intSize = 4;
+constexpr int64_t headerStart = 1 + intSize;
+constexpr int64_t fileDataSize = 2 * intSize;
+
+Index packIndex;
+
+void AppendInt(std::string& bytes, int64_t value) {
+    if (value > std::numeric_limits<int>::max()) Fail("the pack would be larger than 2 GB");
+    for (int i = 0; i < intSize; ++i) bytes += static_cast<char>(value >> 8 * i);
+}
+
+int IntAt(std::string_view bytes, size_t offset) {
+    uint32_t value = 0;
+    for (int i = 0; i < intSize; ++i) value |= uint32_t{static_cast<unsigned char>(bytes.at(offset + i))} << 8 * i;
+    return static_cast<int>(value);
+}
+
+void Scramble(std::string& bytes, size_t from, char key) {
+    dec(bytes, from, bytes.size() - from, key);
+}
+
+std::string BlockData(std::string_view block) {
+    std::string data(block.substr(1));
+    Scramble(data, 0, block.front());
+    return data;
+}
+
+bool IsExcluded(const std::string& name, const std::vector<std::string>& exclude) {
+    const auto endsWith = [&](std::string_view suffix) { return name.ends_with(suffix); };
+    return endsWith(".meta") || std::ranges::any_of(exclude, endsWith);
+}
+
+/// Files before sub-folders, each by name, so that the same folder always gives the same order.
+void CollectFolder(const Path& folder, const std::string& prefix, const std::vector<std::string>& exclude,
+                   Entries& entries) {
+    std::vector<fs::directory_entry> listing(fs::directory_iterator(folder), {});
+    std::ranges::sort(listing, {}, [](const auto& item) { return std::pair(item.is_directory(), item.path()); });
+    for (const fs::directory_entry& item : listing) {
+        const std::string name = prefix + ReplaceAll(item.path().filename().string(), "\\", "/");
+        if (item.is_directory()) {
+            CollectFolder(item.path(), name + "/", exclude, entries);
+        } else if (!IsExcluded(name, exclude)) {
+            if (entries.Contains(name)) Fail("two files would be packed as {}", name);
+            entries.Set(name, ReadBytes(item.path()));
+        }
+    }
+}
+
+/// Unscrambles the header in place and reads it, trusting none of its numbers.
+Index ReadHeader(std::string& bytes, const Path& path) {
+    const auto require = [&](bool sound, std::string_view problem) {
+        if (!sound) Fail("damaged pack {}: {}", path.string(), problem);
+    };
+    const int64_t size = std::ssize(bytes);
+    require(size >= headerStart, "it ends before its header");
+    dec(bytes, 1, intSize, bytes.front());
+    const int64_t headerEnd = headerStart + IntAt(bytes, 1);
+    require(headerEnd >= headerStart && headerEnd <= size, "its header does not fit in it");
+    dec(bytes, headerStart, headerEnd - headerStart, bytes.front());
+
+    Index index;
+    for (int64_t record = headerStart; record < headerEnd;) {
+        require(record + intSize <= headerEnd, "its header ends inside a record");
+        const int64_t nameStart = record + intSize;
+        const int64_t nameEnd = nameStart + IntAt(bytes, record) - fileDataSize;
+        record = nameEnd + fileDataSize;
+        require(nameEnd >= nameStart && record <= headerEnd, "a record does not fit in its header");
+
+        const FileData block{IntAt(bytes, nameEnd), IntAt(bytes, nameEnd + intSize)};
+        require(block.start >= 0 && block.length >= 1 && int64_t{block.start} + block.length <= size,
+                "a block does not fit in it");
+        require(index.emplace(bytes.substr(nameStart, nameEnd - nameStart), block).second, "a name occurs twice");
+    }
+    return index;
+}
+
+bool NamesFileInsideFolder(const std::string& name) {
+    const Path path = Path(name).lexically_normal();
+    // The system would read the name only as far as a null byte.
+    if (name.find('\0') != std::string::npos || path.has_root_path() || !path.has_filename()) return false;
+    return *path.begin() != ".." && path != ".";
+}
+
+}  // namespace
+
+Path Root() {
+    const Path root = Engine::Current().folders.persistent / "Metadata";
+    fs::create_directories(root);
+    return root;
+}
+
+Path StoredPack() {
+    return Root() / "game.dat";
+}
+
+void pack(const Path& root, const Path& outPath, const std::vector<std::string>& exclude) {
+    fs::remove(outPath);
+    ReplaceFile(outPath, write(collect(root, exclude)));
+}
+
+Entries collect(const Path& root, const std::vector<std::string>& exclude) {
+    Entries entries;
+    CollectFolder(root, "", exclude, entries);
+    return entries;
+}
+
+std::string write(const Entries& entries) {
+    int64_t headerLength = 0;
+    for (const auto& [name, data] : entries) headerLength += intSize + std::ssize(name) + fileDataSize;
+    Debug::Log("header 长度{}", headerLength);
+
+    std::string bytes(1, headerKey);
+    AppendInt(bytes, headerLength);
+    int64_t start = headerStart + headerLength;
+    for (const auto& [name, data] : entries) {
+        const int64_t blockLength = std::ssize(data) + 1;
+        AppendInt(bytes, std::ssize(name) + fileDataSize);
+        bytes += name;
+        AppendInt(bytes, start);
+        AppendInt(bytes, blockLength);
+        start += blockLength;
+    }
+    Scramble(bytes, 1, headerKey);
+
+    for (const auto& [name, data] : entries) {
+        const char blockKey = static_cast<char>(Random::Range(0, blockKeyCount));
+        bytes += blockKey;
+        bytes += data;
+        Scramble(bytes, bytes.size() - data.size(), blockKey);
+    }
+    return bytes;
+}
+
+std::string prepare(const Path& path) {
+    packIndex.clear();
+    std::string bytes = ReadBytes(path);
+    if (!bytes.empty()) packIndex = ReadHeader(bytes, path);
+    return bytes;
+}
+
+std::string Get(std::string_view name) {
+    const FileData place = GetData(name);
+    const Path path = StoredPack();
+    std::ifstream file(path, std::ios::binary);
+    std::string block(place.length, 0);
+    if (!file.seekg(place.start).read(block.data(), place.length)) Fail("cannot read {} from {}", name, path.string());
+    return BlockData(block);
+}
+
+FileData GetData(std::string_view name) {
+    const auto found = packIndex.find(name);
+    if (found == packIndex.end()) Fail("the pack has no entry {}", name);
+    return found->second;
+}
+
+bool ContainFile(std::string_view name) {
+    Debug::Log("判断{}", name);
+    return packIndex.contains(name);
+}
+
+void unpack(const Path& filepath, const Path& root) {
+    const std::string bytes = prepare(filepath);
+    for (const auto& [name, place] : packIndex) {
+        if (!NamesFileInsideFolder(name)) Fail("pack entry {} names no file inside {}", name, root.string());
+    }
+    // In order of name, so that "a.tmp" is written after the temporary file of "a" has come and gone.
+    for (const auto& [name, place] : packIndex) {
+        const Path target = fs::absolute(root / Path(name).lexically_normal());
+        fs::create_directories(target.parent_path());
+        ReplaceFile(target, BlockData(std::string_view(bytes).substr(place.start, place.length)));
+    }
+}
+
+void dec(std::string& bytes, size_t from, size_t len, char pwd) {
+    if (from > bytes.size() || len > bytes.size() - from) Fail("{} bytes from {} are out of range", len, from);
+    for (char& byte : std::span(bytes).subspan(from, len)) byte ^= pwd;
+}
+
+}  // namespace horde::PackUtil
