@@ -21,7 +21,7 @@ std::unique_ptr<ModuleObject> CreateObject(std::string_view typeName);
 template <class T>
 std::unique_ptr<T> Create(std::string_view typeName) {
     std::unique_ptr<ModuleObject> object = CreateObject(typeName);
-    if (object && !dynamic_cast<T*>(object.get())) Fail("{} is not a {}", typeName, TypeName(typeid(T)));
+    if (object && !dynamic_cast<T*>(object.get())) Fail("{} does not derive from {}", typeName, TypeName(typeid(T)));
     return std::unique_ptr<T>(dynamic_cast<T*>(object.release()));
 }
 
