@@ -1,0 +1,31 @@
+/// The base of the monsters' skills. A skill group owns it and plays it in a window of the group's time axis.
+#pragma once
+
+#include "battle/entity/Skill.h"
+
+namespace horde {
+
+class Enemy;
+struct SkillData;
+
+class EnemySkill : public Skill {
+public:
+    /// Runs before Attach.
+    virtual void InitParam(const SkillData& /*skillData*/) {}
+    virtual void OnActive() {}
+    virtual void OnPause(float /*time*/) {}
+    virtual void OnFinish() {}
+    /// For the first skill of a monster's death group.
+    virtual void OnDieTrigger() {}
+
+    /// The master, which must be a monster.
+    Enemy& Monster() const;
+
+    float st = 0;  // the window, in seconds
+    float et = 0;
+    bool bSkilAction = true;
+    bool bCanPause = true;
+    bool bPauseOther = false;  // while it runs, it pauses the skills listed before it
+};
+
+}  // namespace horde
