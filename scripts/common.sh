@@ -7,7 +7,7 @@ build_packages=(
     libglm-dev libfmt-dev nlohmann-json3-dev libssl-dev libzip-dev libpugixml-dev libutfcpp-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-wqy-microhei
     libgles-dev libegl1 libgl1-mesa-dri libcurl4-openssl-dev ca-certificates libcpp-httplib-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libxlsxwriter-dev
 )
 
 # install_packages PACKAGE...: installs those that are missing.

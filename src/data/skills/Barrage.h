@@ -2,6 +2,7 @@
 /// while it runs. The configuration facade owns the records; emitters and bullets point into them.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,9 +67,13 @@ struct Barrage {
     std::vector<BarrageEvent> Events;
 };
 
+/// The text resource "Barrage": records with ";" between them and none after the last. A malformed or empty record,
+/// or a repeated id, is an error that says which.
+std::map<int, Barrage> ParseBarrages(std::string_view text);
+
 namespace Util {
 
-/// One record of the text resource "Barrage", without its ";". A malformed record is an error.
+/// One record, without its ";". A malformed record is an error.
 Barrage StringToObject(std::string_view text);
 std::string ObjectToString(const Barrage& data);
 

@@ -75,13 +75,29 @@ void WriteJson(JsonWriter& out, const std::shared_ptr<T>& value) {
     value ? WriteJson(out, *value) : out.Null();
 }
 
+namespace detail {
+
+template <class T>
+void ReadElement(const Json& json, T& value) {
+    ReadJson(json, value);
+}
+
+/// Nobody who walks a list or map of shared records expects a hole in it.
+template <class T>
+void ReadElement(const Json& json, std::shared_ptr<T>& value) {
+    if (json.IsNull()) Fail("expected an object");
+    ReadJson(json, value);
+}
+
+}  // namespace detail
+
 template <class T>
 void ReadJson(const Json& json, std::vector<T>& values) {
     values.clear();
     if (json.IsNull()) return;
     json.ForEachElement([&](const Json& element) {
         T value{};
-        ReadJson(element, value);
+        detail::ReadElement(element, value);
         values.push_back(std::move(value));
     });
 }
@@ -129,7 +145,7 @@ void ReadJson(const Json& json, OrderedMap<Key, Value>& map) {
     map.clear();
     if (json.IsNull()) return;
     json.ForEachMember([&](const std::string& name, const Json& member) {
-        ReadJson(member, map.FindOrAdd(detail::KeyFromText<Key>(name)));
+        detail::ReadElement(member, map.FindOrAdd(detail::KeyFromText<Key>(name)));
     });
 }
 

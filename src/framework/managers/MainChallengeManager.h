@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "framework/ITick.h"
 #include "framework/managers/NotImplemented.h"
 
@@ -37,6 +38,8 @@ enum class EChallenge : int {
     BuySBoxCnt,
     BuyBoxCnt,
 };
+// The challenge record stores these names.
+HORDE_ENUM_NAMES(EChallenge, None, CommonEvolution, SeniorEvolution, Pass, GetGold, GetDiamonds, AdvancedEquipBox, PetBox, logOn, KillMonsters, EquiQuality1, EquiQuality2, EquiQuality3, EquiQuality4, EquiQuality7, AllEquipQuality, OneEquipLv, AllEquipLv, PlayerLv, BuyNBoxCnt, BuyHBoxCnt, BuySBoxCnt, BuyBoxCnt)
 
 enum class ETastState : int { Get = -1, None, Complete };
 

@@ -1,0 +1,138 @@
+#include "data/BaseConfig.h"
+
+#include <charconv>
+
+#include "data/AutoGenerate/Databases.h"
+#include "data/text/CSVConverter.h"
+#include "data/text/ConfigDefine.h"
+#include "data/text/ExcelConverter.h"
+#include "engine/core/Random.h"
+#include "engine/io/Json.h"
+#include "engine/io/Resources.h"
+#include "framework/Debug.h"
+#include "framework/PackUtil.h"
+
+namespace horde {
+namespace {
+
+constexpr size_t firstRowLine = 2;
+
+/// Stores the cells of one line in the fields that their columns name. A column that names no field is skipped.
+struct CellReader {
+    std::string_view dataName;
+    const std::vector<std::string>& columns;
+    const std::vector<std::string>& cells;
+
+    template <class Field>
+    void operator()(std::string_view name, Field& field) const {
+        const std::string column = ToLower(name);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (columns[i] != column) continue;
+            try {
+                CSVConverter::ConvertToObject(cells[i], field);
+            } catch (const Error& error) {
+                Debug::LogError("{}配置问题{}=={}", dataName, cells[i], error.what());
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void TextTable::LoadText(std::string_view text) {
+    dicData.clear();
+    ClearRows();
+    Cells columns;
+    try {
+        for (const auto& head : ExcelConverter::SerializeExcelHead(text)) columns.push_back(ToLower(head.field));
+    } catch (const Error& error) {
+        Fail("{}, line 1: {}", DataName(), error.what());
+    }
+    Serialization(columns, ExcelConverter::SerializeExcelData(text));
+}
+
+void TextTable::Serialization(const Cells& columns, const std::vector<Cells>& datas) {
+    for (size_t i = 0; i < datas.size(); ++i) {
+        const Cells& cells = datas[i];
+        const bool emptyLine = cells.size() == 1 && cells.front().empty();
+        if (emptyLine) continue;
+        if (cells.size() > columns.size()) {
+            Fail("{}, line {}: {} cells under a head of {}", DataName(), firstRowLine + i, cells.size(), columns.size());
+        }
+        // The first row with a key wins.
+        const bool keep = !dicData.contains(cells.front());
+        ReadRow(columns, cells, keep);
+        if (keep) dicData.emplace(cells.front(), dicData.size());
+    }
+}
+
+std::string TextTable::LoadData() const {
+    std::string text = LoadTexFromPack(DataName());
+    if (text.empty()) Debug::LogError("找不到配置{}", DataName());
+    return text;
+}
+
+std::string TextTable::LoadTexFromPack(std::string_view dataName) {
+    return PackUtil::Get(fmt::format("{}.txt", dataName));
+}
+
+std::string TextTable::LoadTexFromFile(std::string_view dataName) {
+    return ReadText(ConfigDefine::CSV_RESOURCES_ENCRYPT_PATH() / fmt::format("{}.txt", dataName));
+}
+
+std::string TextTable::LoadTexFromResource(std::string_view dataName) {
+    const std::string name = fmt::format("{}{}", ConfigDefine::GetResourcesConfigOutPath(), dataName);
+    const std::optional<std::string> text = Resources::LoadText(name);
+    if (!text) Fail("missing text resource {}", name);
+    return *text;
+}
+
+std::optional<size_t> TextTable::IndexOf(std::string_view key) const {
+    const auto found = dicData.find(key);
+    return found == dicData.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<size_t> TextTable::IndexOf(int id) const {
+    char digits[sizeof "-2147483648"];
+    return IndexOf(std::string_view(digits, std::to_chars(digits, std::end(digits), id).ptr));
+}
+
+template <class T>
+void BaseConfig<T>::ClearRows() {
+    listData.clear();
+}
+
+template <class T>
+void BaseConfig<T>::ReadRow(const Cells& columns, const Cells& cells, bool keep) {
+    T row;
+    ForEachField(row, CellReader{DataName(), columns, cells});
+    if (keep) listData.push_back(std::move(row));
+}
+
+template <class T>
+const T* BaseConfig<T>::GetRandomConfigData() const {
+    return listData.empty() ? nullptr : &listData[Random::Range(0, GetCount())];
+}
+
+template <class T>
+std::vector<const T*> BaseConfig<T>::GetAllDataArray() const {
+    std::vector<const T*> rows(listData.size());
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = &listData[i];
+    return rows;
+}
+
+template <class T>
+std::string BaseConfig<T>::GetJsonStringByKey(std::string_view key) const {
+    const T* row = GetDataByKey(key);
+    return row ? ToJson(*row) : "null";
+}
+
+template <class T>
+std::string BaseConfig<T>::GetAllJsonString() const {
+    return ToJson(listData);
+}
+
+#define HORDE_INSTANTIATE_TABLE(typeId, Name) template class BaseConfig<Name##Data>;
+HORDE_TABLES(HORDE_INSTANTIATE_TABLE)
+
+}  // namespace horde
