@@ -54,10 +54,13 @@ public:
     PointerSystem& GetPointers() { return *pointers; }
 
 private:
+    friend class RenderTexture;
+
     void PollPorts();
 
     Input input;
     double lastNow;
+    std::vector<std::shared_ptr<RenderTexture>> temporaryTextures;
     std::unique_ptr<Routines> routines;
     std::unique_ptr<Tweens> tweens;
     std::unique_ptr<Animators> animators;

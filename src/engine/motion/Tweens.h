@@ -15,7 +15,7 @@ struct TweenState {
     };
 
     struct Settings {
-        const Object* target = nullptr;
+        Object* target = nullptr;
         std::function<Vector4()> get;
         std::function<void(Vector4)> set;
         Callback onUpdate;

@@ -197,8 +197,8 @@ private:
     Siblings& MySiblings() const;
     void Attach(std::unique_ptr<Component> component);
     static void Begin(Component& component);
-    /// Runs the first hooks of a subtree that was built without them.
-    void BeginTree();
+    /// Runs the first hooks of subtrees that were built without them.
+    static void BeginTrees(const std::vector<Node*>& tops);
     void RefreshActive();
     void Finish();
     [[noreturn]] void FailMissing(const std::type_info& type) const;

@@ -1,0 +1,43 @@
+#include "engine/ports/WebRequest.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Error.h"
+
+namespace horde {
+namespace {
+
+constexpr std::string_view fileScheme = "file://";
+
+void ReadFromDisk(WebRequest& request) {
+    try {
+        request.body = ReadBytes(request.url.substr(fileScheme.size()));
+    } catch (const Error& failure) {
+        request.error = failure.what();
+    }
+    request.progress = 1;
+    request.done = true;
+}
+
+}  // namespace
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    auto request = std::make_shared<WebRequest>(WebRequest{.url = std::move(url)});
+    if (request->url.starts_with(fileScheme)) {
+        ReadFromDisk(*request);
+    } else {
+        Engine::Current().ports.http.Send(request);
+    }
+    return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, Form form) {
+    auto request = std::make_shared<WebRequest>(WebRequest{.url = std::move(url), .form = std::move(form)});
+    Engine::Current().ports.http.Send(request);
+    return request;
+}
+
+Task UntilDone(std::shared_ptr<WebRequest> request) {
+    while (!request->done) co_await NextFrame();
+}
+
+}  // namespace horde

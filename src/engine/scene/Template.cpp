@@ -1,0 +1,217 @@
+#include "engine/scene/Template.h"
+
+#include <list>
+
+#include "engine/Engine.h"
+#include "engine/scene/Register.h"
+#include "engine/scene/Scene.h"
+
+namespace horde {
+namespace {
+
+NameMap<ComponentClass>& Classes() {
+    static NameMap<ComponentClass> classes;
+    return classes;
+}
+
+const NameMap<Path>& TemplateFiles() {
+    static const NameMap<Path> files = [] {
+        NameMap<Path> found;
+        const Path folder = Engine::Current().folders.content / "templates";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const Path& file = entry.path();
+            if (file.extension() != ".json") continue;
+            const auto [first, added] = found.emplace(file.stem(), file);
+            if (!added) Fail("two templates have one name: {} and {}", first->second.string(), file.string());
+        }
+        return found;
+    }();
+    return files;
+}
+
+const Path& TemplateFile(std::string_view name) {
+    const auto found = TemplateFiles().find(name);
+    if (found == TemplateFiles().end()) Fail("no template \"{}\"", name);
+    return found->second;
+}
+
+const Json& Description(const Path& file);
+
+/// Replaces each "extends" by the template that it names, with the node's own members laid over it.
+void Expand(Json& node) {
+    if (const Json* children = node.Find("children")) {
+        UnderJsonPlace("children", [&] {
+            children->ForEachMember([](const std::string&, const Json& child) {
+                if (!child.IsNull()) Expand(const_cast<Json&>(child));
+            });
+        });
+    }
+    if (const Json* base = node.Find("extends")) {
+        Json merged = Description(TemplateFile(base->AsString()));
+        merged.Merge(node);
+        node = std::move(merged);
+    }
+}
+
+/// The file's content, expanded. Kept for the run: nodes point at their descriptions.
+const Json& Description(const Path& file) {
+    static NameMap<std::optional<Json>> descriptions;  // none while it is being read
+    const auto [entry, added] = descriptions.try_emplace(file.native());
+    std::optional<Json>& description = entry->second;
+    if (added) {
+        try {
+            Resources::ReadJsonFile(file, [&](const Json& json) {
+                Json expanded = json;
+                Expand(expanded);
+                description = std::move(expanded);
+            });
+        } catch (...) {
+            descriptions.erase(entry);
+            throw;
+        }
+    }
+    if (!description) Fail("{} extends itself", file.string());
+    return *description;
+}
+
+const ComponentClass& ClassOf(const std::string& key, const Json& fields) {
+    const Json* swapped = fields.Find("class");
+    const std::string& name = swapped ? swapped->AsString() : key;
+    const auto found = Classes().find(name);
+    if (found == Classes().end()) Fail("unknown component \"{}\"", name);
+    return found->second;
+}
+
+template <class Visitor>
+void ForEachIn(const Json& description, std::string_view group, const Visitor& visit) {
+    if (const Json* members = description.Find(group)) UnderJsonPlace(group, [&] { members->ForEachMember(visit); });
+}
+
+}  // namespace
+
+/// Builds nodes in three passes: the tree with its components, then their fields, which may point anywhere in it, then
+/// the first hooks. Nothing is left behind by a failure.
+class NodeBuilder {
+public:
+    static Node& BuildOne(const std::string& source, std::string name, const Json& description, Node* parent) {
+        Node& top = Node::Create(std::move(name), parent);
+        Complete(source, {&top}, [&] {
+            Populate(top, description);
+            Bind(top);
+        });
+        return top;
+    }
+
+    static void BuildScene(const Path& file) {
+        const Json& description = Description(file);
+        std::vector<Node*> roots;
+        Complete(file.native(), roots, [&] {
+            ForEachIn(description, "children", [&](const std::string& name, const Json& root) {
+                Populate(*roots.emplace_back(&Node::Create(name)), root);
+            });
+            for (Node* root : roots) UnderJsonPlace("children." + root->name, [&] { Bind(*root); });
+        });
+    }
+
+    static Node& Clone(const Node& original, Node* parent) {
+        if (!original.description) Fail("{} was not built from a template", original.FullPath());
+        // Built beside the original, so that paths which lead out of it find the same nodes.
+        Node& copy = Node::Create(original.name, original.parent);
+        Complete(original.FullPath(), {&copy}, [&] {
+            Populate(copy, *original.description);
+            Bind(copy);
+            copy.SetParent(parent);
+            copy.SetActive(true);
+        });
+        return copy;
+    }
+
+private:
+    static void Complete(const std::string& source, const std::vector<Node*>& tops, const Callback& build) {
+        try {
+            build();
+            for (Node* top : tops) top->templateRoot = true;
+            Node::BeginTrees(tops);
+        } catch (const Error& failure) {
+            for (Node* top : tops) top->DestroyNow();
+            Fail("{}: {}", source, failure.what());
+        }
+    }
+
+    static void Populate(Node& node, const Json& description) {
+        node.description = &description;
+        description.ForEachMember([&](const std::string& key, const Json& value) { SetProperty(node, key, value); });
+        ForEachIn(description, "components",
+                  [&](const std::string& key, const Json& fields) { node.Attach(ClassOf(key, fields).create()); });
+        ForEachIn(description, "children",
+                  [&](const std::string& name, const Json& child) { Populate(Node::Create(name, &node), child); });
+    }
+
+    static void SetProperty(Node& node, const std::string& key, const Json& value) {
+        if (key == "position") {
+            ReadJson(value, node.localPosition);
+        } else if (key == "scale") {
+            ReadJson(value, node.localScale);
+        } else if (key == "rotation") {
+            if (!value.IsArray()) Fail("expected [x, y, z]");
+            ReadJson(value, node.localEuler);
+            node.rotationStale = true;
+        } else if (key == "active") {
+            node.SetActive(value.AsBool());
+        } else if (key == "tag") {
+            node.tag = value.AsString();
+        } else if (key != "extends" && key != "components" && key != "children") {
+            Fail("a node has no such member");
+        }
+    }
+
+    static void Bind(Node& node) {
+        size_t index = 0;
+        ForEachIn(*node.description, "components", [&](const std::string& key, const Json& fields) {
+            ClassOf(key, fields).bind(*node.components[index++], fields);
+        });
+        for (Node* child : node.Children()) UnderJsonPlace("children." + child->name, [&] { Bind(*child); });
+    }
+};
+
+bool RegisterComponentClass(std::string_view name, ComponentClass type) {
+    return Classes().emplace(name, std::move(type)).second;
+}
+
+Node& ResolvePath(Node& origin, const std::string& path) {
+    if (!path.starts_with('/')) return origin.Get(path);
+    const size_t slash = std::min(path.find('/', 1), path.size());
+    const std::vector<Node*>& roots = Scene::Current().Roots();
+    const auto root = std::ranges::find(roots.rbegin(), roots.rend(), path.substr(1, slash - 1), &Node::Name);
+    if (root == roots.rend()) Fail("no node \"{}\"", path);
+    return (*root)->Get(path.substr(std::min(slash + 1, path.size())));
+}
+
+bool HasTemplate(std::string_view name) {
+    return TemplateFiles().contains(name);
+}
+
+Node& Instantiate(std::string_view name, Node* parent) {
+    const Path& file = TemplateFile(name);
+    return NodeBuilder::BuildOne(file.native(), std::string(name), Description(file), parent);
+}
+
+Node& InstantiateText(std::string_view name, std::string_view json, Node* parent) {
+    static std::list<Json> descriptions;
+    try {
+        Expand(descriptions.emplace_back(Json::Parse(json)));
+    } catch (const Error& failure) {
+        Fail("{}: {}", name, failure.what());
+    }
+    return NodeBuilder::BuildOne(std::string(name), std::string(name), descriptions.back(), parent);
+}
+
+Node& Clone(const Node& original, Node* parent) {
+    return NodeBuilder::Clone(original, parent);
+}
+
+void InstantiateScene(std::string_view name) {
+    NodeBuilder::BuildScene(Engine::Current().folders.content / "scenes" / fmt::format("{}.json", name));
+}
+
+}  // namespace horde
