@@ -1,0 +1,39 @@
+/// The base of the skills that worn equipment gives; the hot-update module defines them. The hero owns them from its
+/// set-up until it is recycled.
+#pragma once
+
+#include "data/EquipEffects.h"
+#include "engine/core/Lifetime.h"
+
+namespace horde {
+
+class Player;
+struct EquipSkillConfigData;
+
+class EquipSkill {
+public:
+    virtual ~EquipSkill() = default;
+
+    /// Takes the row, and runs OnInit.
+    void Bind(const EquipSkillConfigData& skill);
+
+    virtual void OnOccasion(Occasion /*occa*/) {}
+    virtual void OnInit() {}
+    /// The game calls neither of these. A skill that needs a tick asks for it with Player::RequestTick.
+    virtual void Tick(float /*dt*/) {}
+    virtual void End() {}
+
+protected:
+    /// OnOccasion then hears every occasion, until the hero dies or is recycled.
+    void ListenOccasion();
+    static Player& Master();
+    /// For the skill's timers and listeners.
+    LifeToken Activity() const { return lifetime.Token(); }
+
+    const EquipSkillConfigData* _skill = nullptr;
+
+private:
+    Lifetime lifetime;
+};
+
+}  // namespace horde
