@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <cxxabi.h>
 #include <glm/matrix.hpp>
 
 #include "engine/core/Strings.h"
@@ -46,12 +45,6 @@ void CollectComponents(const Node& node, std::vector<Component*>& childrenFirst)
 }
 
 }  // namespace
-
-std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    return ReplaceAll(ReplaceAll(full ? full.get() : type.name(), "horde::", ""), "(anonymous namespace)::", "");
-}
 
 void Node::Siblings::Add(Node& node) {
     if (gaps > nodes.size() / 2) All();
