@@ -57,7 +57,8 @@ void TextTable::Serialization(const Cells& columns, const std::vector<Cells>& da
         const bool emptyLine = cells.size() == 1 && cells.front().empty();
         if (emptyLine) continue;
         if (cells.size() > columns.size()) {
-            Fail("{}, line {}: {} cells under a head of {}", DataName(), firstRowLine + i, cells.size(), columns.size());
+            Fail("{}, line {}: {} cells under a head of {}", DataName(), firstRowLine + i, cells.size(),
+                 columns.size());
         }
         // The first row with a key wins.
         const bool keep = !dicData.contains(cells.front());

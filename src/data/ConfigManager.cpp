@@ -87,7 +87,8 @@ void ConfigManager::RandomFour(int except, bool /*isSuper*/, std::vector<const H
     for (const HeroSkillConfigData& weapon : Table<HeroSkillConfigDatabase>().GetAllDataList()) {
         const int id = weapon.skillID;
         if (id == except) continue;
-        if (weapon.isInitialWeapon ? HeroHolds(id) : AppContext::Player().SkillHasUnlock(id)) candidates.push_back(&weapon);
+        if (weapon.isInitialWeapon ? HeroHolds(id) : AppContext::Player().SkillHasUnlock(id))
+            candidates.push_back(&weapon);
     }
     for (int drawn = 0; drawn < 4 && !candidates.empty(); ++drawn) {
         const auto pick = candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));
@@ -142,7 +143,8 @@ void ConfigManager::SetBarragePrefabs(const ParamMap& skillParam, std::vector<st
     if (type == BulletType::Ray) {
         names.emplace_back("EnemyRay");
     } else if (type == BulletType::Normal) {
-        for (std::string& name : BulletPrefabs(ToInt(skillParam.At(SkillParam::icicle)))) names.push_back(std::move(name));
+        for (std::string& name : BulletPrefabs(ToInt(skillParam.At(SkillParam::icicle))))
+            names.push_back(std::move(name));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "data/records/FundData.h"
 
-
 namespace horde {
 
 void FundData::OnInitData() {

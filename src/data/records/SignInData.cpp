@@ -1,6 +1,5 @@
 #include "data/records/SignInData.h"
 
-
 namespace horde {
 namespace {
 

@@ -34,7 +34,8 @@ public:
 
 private:
     std::string Read(const Path& name) const {
-        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen(zip.get(), name.c_str(), ZIP_FL_NOCASE), zip_fclose);
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen(zip.get(), name.c_str(), ZIP_FL_NOCASE),
+                                                                      zip_fclose);
         if (!entry) Fail("{}: {}", name.string(), zip_strerror(zip.get()));
         std::string bytes;
         char buffer[16384];

@@ -39,7 +39,9 @@ enum class EChallenge : int {
     BuyBoxCnt,
 };
 // The challenge record stores these names.
-HORDE_ENUM_NAMES(EChallenge, None, CommonEvolution, SeniorEvolution, Pass, GetGold, GetDiamonds, AdvancedEquipBox, PetBox, logOn, KillMonsters, EquiQuality1, EquiQuality2, EquiQuality3, EquiQuality4, EquiQuality7, AllEquipQuality, OneEquipLv, AllEquipLv, PlayerLv, BuyNBoxCnt, BuyHBoxCnt, BuySBoxCnt, BuyBoxCnt)
+HORDE_ENUM_NAMES(EChallenge, None, CommonEvolution, SeniorEvolution, Pass, GetGold, GetDiamonds, AdvancedEquipBox,
+                 PetBox, logOn, KillMonsters, EquiQuality1, EquiQuality2, EquiQuality3, EquiQuality4, EquiQuality7,
+                 AllEquipQuality, OneEquipLv, AllEquipLv, PlayerLv, BuyNBoxCnt, BuyHBoxCnt, BuySBoxCnt, BuyBoxCnt)
 
 enum class ETastState : int { Get = -1, None, Complete };
 

@@ -1,0 +1,261 @@
+#include "data/DataFixture.h"
+#include "data/records/LevelData.h"
+#include "data/text/CSVConverter.h"
+#include "data/text/ExcelConverter.h"
+#include "engine/core/Random.h"
+#include "framework/managers/ESoundConfig.h"
+
+namespace horde::data_test {
+namespace {
+
+using Tables = DataFixture;
+using Facade = DataFixture;
+using Names = std::vector<std::string>;
+
+template <class Row>
+Names FieldNames() {
+    Names names;
+    Row row;
+    ForEachField(row, [&](std::string_view name, auto&) { names.emplace_back(name); });
+    return names;
+}
+
+// The loader skips an unknown column and drops a repeated key without a word, so only a test can catch those slips.
+TEST_F(Tables, ShippedTablesNameEveryFieldAndLoseNoRow) {
+    const auto check = [&](const TextTable& table, const Names& fields) {
+        SCOPED_TRACE(table.DataName());
+        const std::string text = table.LoadData();
+        Names columns;
+        for (const auto& head : ExcelConverter::SerializeExcelHead(text)) columns.push_back(head.field);
+        EXPECT_EQ(columns, fields);
+        auto lines = ExcelConverter::SerializeExcelData(text);
+        std::erase(lines, Names{""});
+        EXPECT_EQ(table.GetCount(), std::ssize(lines));
+    };
+#define CHECK_TABLE(typeId, Name) check(config.Table<Name##Database>(), FieldNames<Name##Data>());
+    HORDE_TABLES(CHECK_TABLE)
+    EXPECT_EQ(pack.size(), 41u);
+    EXPECT_EQ(LogText(), "");
+}
+
+TEST_F(Tables, CellsBecomeFieldsOfEveryKind) {
+    const auto& bullets = Fill<BulletConfigDatabase>(
+        "\xEF\xBB\xBF"
+        "a/ID\tb/SKILLNAME/extra\tc/unknown\td/size\te/collisionStyle\tf/cd\tg/findCloest\th/attackCnt\n"
+        "1\t \"5\"\tx\t[1,2.5]\t1\t-1e-1\ttrue\t+5\n"
+        "2\t\t\tnull\t\t\t\t\n"
+        "3");
+    const BulletConfigData& row = *bullets.GetDataByKey("1");
+    EXPECT_EQ(row.iD, 1);
+    EXPECT_EQ(row.skillName, " \"5\"");
+    EXPECT_EQ(row.size, (std::vector{1.0f, 2.5f}));
+    EXPECT_EQ(row.collisionStyle, ECollisionStyle::Rect);
+    EXPECT_EQ(row.cd, -0.1f);
+    EXPECT_TRUE(row.findCloest);
+    EXPECT_EQ(row.attackCnt, 5);
+    EXPECT_EQ(bullets.GetJsonStringByKey("2"), ToJson(BulletConfigData{.iD = 2}));
+    EXPECT_EQ(bullets.GetJsonStringByKey("3"), ToJson(BulletConfigData{.iD = 3}));
+    EXPECT_EQ(Fill<UIConfigDatabase>("a/uiName\tb/res\nUIHome\t[\"a\",\"b\"]").GetDataByKey("UIHome")->res,
+              (Names{"a", "b"}));
+    EXPECT_EQ(LogText(), "");
+}
+
+TEST_F(Tables, BadCellIsLoggedAndTheRestOfItsRowIsKept) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"attackCnt", "abc"}, {"attackCnt", "1.5"},  {"attackCnt", "5x"}, {"attackCnt", "2147483648"},
+        {"cd", "1,5"},        {"cd", "nan"},         {"cd", "1e99"},      {"incline", "True"},
+        {"incline", "1"},     {"size", "[1,\"x\"]"}, {"size", "7"},       {"collisionStyle", "Rect"},
+    };
+    for (const auto& [field, cell] : cases) {
+        const auto& bullets = Fill<BulletConfigDatabase>(fmt::format("a/iD\tb/{}\tc/flyTime\n1\t{}\t2", field, cell));
+        EXPECT_EQ(bullets.GetJsonStringByKey("1"), ToJson(BulletConfigData{.iD = 1, .flyTime = 2})) << cell;
+        EXPECT_TRUE(Logged(fmt::format("BulletConfig配置问题{}==", cell))) << cell;
+    }
+}
+
+TEST_F(Tables, KeysAreTextsAndTheFirstRowWins) {
+    const auto& table = Fill<EquipLvConfigDatabase>("a/iD\tb/gold\n7\t1\n\n0012\t2\n7\t3\n-4\t4\n");
+    EXPECT_EQ(table.GetAllJsonString(), R"([{"iD":7,"gold":1,"drawing":0},{"iD":12,"gold":2,"drawing":0},)"
+                                        R"({"iD":-4,"gold":4,"drawing":0}])");
+    EXPECT_EQ(table.GetDataByKey(12), nullptr);
+    EXPECT_EQ(table.GetDataByKey(""), nullptr);
+    EXPECT_EQ(table.GetDataByKey(INT32_MIN), nullptr);
+    EXPECT_EQ(table.GetJsonStringByKey("12"), "null");
+    EXPECT_EQ(table.GetAllDataArray(),
+              (std::vector{table.GetDataByKey(7), table.GetDataByKey("0012"), table.GetDataByKey(-4)}));
+    Random::Shared().Script({1});
+    EXPECT_EQ(table.GetRandomConfigData(), table.GetDataByKey(-4));
+    EXPECT_EQ(Fill<EquipLvConfigDatabase>("a/iD").GetRandomConfigData(), nullptr);
+}
+
+TEST_F(Tables, MalformedTextEndsTheLoadAndNamesTableAndLine) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 1}, {"/iD", 1}, {"a/iD|*|", 1}, {"a/iD|*|b/gold\n1|*|2", 1}, {"a/iD\r1\r\r2|*|", 4},
+    };
+    for (const auto& [text, line] : cases) {
+        pack.Set("EquipLvConfig.txt", text);
+        Publish();
+        const std::string failure = FailureOf([] { DatabaseManager(); });
+        EXPECT_TRUE(failure.starts_with(fmt::format("EquipLvConfig, line {}: ", line))) << failure;
+    }
+    EXPECT_TRUE(Logged("找不到配置EquipLvConfig"));
+
+    pack.Remove("EquipLvConfig.txt");
+    Publish();
+    EXPECT_NE(FailureOf([&] { config.Init(); }).find("EquipLvConfig.txt"), std::string::npos);
+}
+
+TEST_F(Tables, LooseConversionsQuoteTextsAndLogFailures) {
+    using namespace CSVConverter;
+    EXPECT_EQ(ConvertToObject<std::string>("a\\tb"), "a\tb");
+    EXPECT_EQ(ConvertToObject<std::string>("\"a"), "a");
+    EXPECT_EQ(ConvertToObject<std::string>(""), "");
+    EXPECT_EQ(ConvertToObject<int>(""), 0);
+    EXPECT_EQ(LogText(), "");
+    EXPECT_EQ(ConvertToObject<int>("x"), 0);
+    EXPECT_TRUE(Logged("ConvertToObject 出错:int, x,"));
+    EXPECT_EQ(ConvertToArray<float>("1.5;;2;"), (std::vector{1.5f, 2.0f}));
+    EXPECT_THROW(ConvertToArray<int>("1;x"), Error);
+    EXPECT_EQ(SerializeCSVParameter("a,b\r\n1,2"), (Names{"a", "b"}));
+    EXPECT_EQ(SerializeCSVData("a,b\r\n1,\r\n"), (std::vector<Names>{{"1", ""}, {""}}));
+}
+
+TEST_F(Facade, GettersAnswerFromTheLiveTables) {
+    Fill<SoundConfigDatabase>("a/iD\tb/soundName\n119\thome");
+    Fill<LevelConfigDatabase>("a/id\n9\n5");
+    EXPECT_EQ(config.GetSoundCfgById(ESoundConfig{119})->soundName, "home");
+    EXPECT_EQ(config.GetLevelConfig(5), &config.AllLevel()[1]);
+    EXPECT_EQ(config.GetLevelCfgById(5), &config.GetLevelCfgs()[1]);
+    EXPECT_EQ(config.GetLevelCfgById(6), nullptr);
+    EXPECT_THROW(config.GetBarrage(-1), Error);
+    EXPECT_THROW(ConfigManager().GetItemCfgs(), Error);
+}
+
+TEST_F(Facade, RandomFourOffersHeldStartingWeaponsAndUnlockedOthers) {
+    Fill<HeroSkillConfigDatabase>("a/skillID\tb/isInitialWeapon\n1\ttrue\n2\ttrue\n3\n4\n5\n6\n7\n8");
+    std::vector<const HeroSkillConfigData*> result;
+    const auto offered = [&] {
+        std::multiset<int> ids;
+        for (const auto* row : result) ids.insert(row->skillID);
+        return ids;
+    };
+    player.weapons = {2, 3, 4, 5};
+    config.RandomFour(3, false, result);
+    EXPECT_EQ(offered(), (std::multiset{4, 5}));
+
+    LevelData battle;
+    battle.Load("");
+    battle.AddSkill(1, Property::None, Property::None);
+    player.weapons.insert({6, 7});
+    Random::Shared().Script({0, 1, 0, 0});
+    config.RandomFour(3, false, result);
+    EXPECT_EQ(offered(), (std::multiset{1, 4, 4, 5, 5, 7}));
+}
+
+class MonsterAssets : public DataFixture {
+protected:
+    MonsterAssets() {
+        Fill<MonsterConfigDatabase>(
+            "a/monsterID\tb/path\tc/uiSkPath\td/monsterType\n1\tKing\tKingArt\t1\n2\tRat\tRatArt\t3");
+    }
+
+    Names Needed(int monsterId, std::string_view skills) {
+        store.groups = ParseSkillGroups(fmt::format(R"([{{}},{{"skillList":[{}]}}])", skills));
+        return config.GetMonsterNeedPrefabs(monsterId);
+    }
+};
+
+TEST_F(MonsterAssets, FollowFromTheSkillsAndTheirParameters) {
+    const std::pair<const char*, Names> cases[] = {
+        {R"({"id":3020101})", {}},
+        {R"({"id":3020550},{"id":3021301},{"id":3020550})", {"EnemyLaser", "EnemyMine", "EnemyLaser"}},
+        {R"({"id":3020301,"paramDic":{"iconId":2.9}})", {"Duwu"}},
+        {R"({"id":3020305,"paramDic":{"iconId":3}})", {"AroundDuwu", "ReduceSpeedArea"}},
+        {R"({"id":3020303,"paramDic":{"iconId":4}})", {"BossGold"}},
+        {R"({"id":3020303,"paramDic":{"iconId":5}})", {}},
+        {R"({"id":3020303})", {"BossIcicle"}},
+        {R"({"id":3020701,"paramDic":{"callMonsterId":1}})", {"King"}},
+        {R"({"id":3020701,"paramDic":{"callMonsterId":1e30}})", {}},
+        {R"({"id":3020501,"paramDic":{"barrageId":0}})", {}},
+        {R"({"id":3020501,"paramDic":{"barrageId":1,"icicle":1},"subBarrageList":[{"barrageId":1,"icicle":9}]})",
+         {"IcicleBullet", "Icicle", "EnemyBullet"}},
+    };
+    for (const auto& [skills, names] : cases) EXPECT_EQ(Needed(2, skills), names) << skills;
+    EXPECT_EQ(Needed(1, R"({"id":3020701,"paramDic":{"callMonsterId":2}})"), (Names{"KingArt", "Rat"}));
+    EXPECT_THROW(Needed(2, R"({"id":3020501})"), Error);
+    EXPECT_THROW(Needed(2, R"({"id":3020501,"paramDic":{"barrageId":999999}})"), Error);
+
+    const_cast<Barrage&>(config.GetBarrage(1)).Bullet.type = BulletType::Ray;
+    EXPECT_EQ(Needed(2, R"({"id":3020501,"paramDic":{"barrageId":1,"icicle":1}})"), Names{"EnemyRay"});
+}
+
+TEST_F(MonsterAssets, MonsterWithoutGroupsOrRowNeedsNoSkillAssets) {
+    EXPECT_EQ(config.GetMonsterNeedPrefabs(1), Names{"KingArt"});
+    EXPECT_EQ(config.GetMonsterNeedPrefabs(3), Names{});
+    EXPECT_TRUE(Logged("unknown monster 3"));
+}
+
+constexpr std::string_view fan = "7,wide fan,2,1.5,11,5,0.25,90,0.5,0.2,3,4,-1,6,1,12,13,14,8,15";
+
+TEST(CurtainText, FieldsAndEventsLandInTheirPlacesAndWriteBack) {
+    const std::string text = fmt::format("{},5|0|2|0_0|1|30|1|0+2+1+2+1+10000000000", fan);
+    const Barrage curtain = Util::StringToObject("\n+" + text + ",ignored");
+    const auto& [round, roundInterval, angle, lines, lineInterval, range, radius, interval, jitter] = curtain.Shoot;
+    EXPECT_EQ(std::tie(round, roundInterval, angle, lines, lineInterval, range, radius, interval, jitter),
+              std::tuple(2, 1.5f, 11.f, 5, 0.25f, 90.f, 0.5f, 0.2f, 15.f));
+    const auto& [count, speed, acce, life, type, spin, turn, length] = curtain.Bullet;
+    EXPECT_EQ(std::tie(count, speed, acce, life, type, spin, turn, length),
+              std::tuple(3, 4.f, -1.f, 6.f, BulletType::Ray, 12.f, 13.f, 14.f));
+    EXPECT_EQ(std::tie(curtain.ID, curtain.Name, curtain.duration), std::tuple(7, "wide fan", 8.f));
+
+    ASSERT_EQ(curtain.Events.size(), 2u);
+    EXPECT_EQ(curtain.Events[0].property, EventProperty::LineCount);
+    EXPECT_TRUE(curtain.Events[0].conds.empty());
+    const BarrageEvent& turning = curtain.Events[1];
+    EXPECT_EQ(std::tie(turning.changeType, turning.para, turning.duration),
+              std::tuple(EventChangeType::Decrease, 30.f, 1.f));
+    ASSERT_EQ(turning.conds.size(), 2u);
+    EXPECT_EQ(turning.conds[0].cond, Cond::LessThan);
+    EXPECT_EQ(turning.conds[1].condProp, CondProperty::Round);
+
+    EXPECT_EQ(Util::ObjectToString(curtain), text);
+    EXPECT_EQ(Util::ObjectToString(Util::StringToObject(fmt::format("{},\n", fan))), fan);
+}
+
+TEST(CurtainText, MalformedOrRepeatedRecordIsRefusedByItsPlace) {
+    const std::string other = fmt::format("8{}", fan);
+    EXPECT_EQ(ParseBarrages(fmt::format("{};\r\n{}\r\n", fan, other)).size(), 2u);
+    for (const std::string& record :
+         Names{"", std::string(fan), "8,short,1", other + "x", other + ",1|0|2", other + ",1|0|2|0|0+2"}) {
+        const std::string failure = FailureOf([&] { ParseBarrages(fmt::format("{};{}", fan, record)); });
+        EXPECT_TRUE(failure.starts_with("bullet curtains, record 2: ")) << record << ": " << failure;
+    }
+}
+
+TEST(SkillFiles, WriteBackKeepsKeyOrderAndNullApartFromEmpty) {
+    const std::string text =
+        R"([{"monsterId":3,"skillGroups":[{"id":1,"name":"技能组1","isGroup":false,"timeAxis":20.0,"skillList":[)"
+        R"({"id":3020501,"name":"a","paramDic":{"st":0.0,"liftTime":0.1,"et":2.0},"subBarrageList":[{}]},)"
+        R"({"id":-1,"name":"b","paramDic":null,"subBarrageList":null}],"gridPos":6,"triggerName":"触发器",)"
+        R"("triggerParam":{}}]},{"monsterId":4,"skillGroups":[]},{"monsterId":5,"skillGroups":null}])";
+    EXPECT_EQ(SkillFileText(*ParseMonsterSkills(std::string(byteOrderMark) + text)), text);
+    EXPECT_EQ(ParseSkillGroups(byteOrderMark), nullptr);
+    EXPECT_THROW(ParseSkillGroups(R"([{"skillList":[null]}])"), Error);
+    EXPECT_THROW(ParseSkillGroups("[{"), Error);
+}
+
+TEST(SkillFiles, MissingParametersReadAsWorkingDefaultsAndAreNotAdded) {
+    const ParamMap params = {{"castTime", 0}};
+    EXPECT_EQ(params.Value(SkillParam::castTime), 0);
+    EXPECT_EQ(params.Value(SkillParam::moveRatio), 1);
+    EXPECT_EQ(params.Value(SkillParam::rebound), 0);
+    EXPECT_EQ(params.size(), 1u);
+    EXPECT_EQ(SkillData().Params().Value(SkillParam::castTime), 0.2f);
+    EXPECT_EQ(SkillGroupData().Trigger().Int(TriggerParam::maxActiveCnt), -1);
+    EXPECT_EQ(SkillParam::GetName("liftTime"), "生命周期");
+    EXPECT_EQ(SkillParam::GetName("lifeTime"), "未设置技能属性名");
+    EXPECT_EQ(TriggerParam::GetName("name"), "未设置出发器属性名");
+}
+
+}  // namespace
+}  // namespace horde::data_test
