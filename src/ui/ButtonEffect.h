@@ -53,6 +53,7 @@ private:
     void RecordRestPosition();
     /// Starts the feedback toward the pressed pose or the rest.
     void Animate(bool pressed);
+    void KillFeedback();
     void SetScale(float scale);
     void PutAtRest(EffectTypeName kind);
 

@@ -1,0 +1,150 @@
+// The middle of the start: the supplements, the resource pack, and the module inside it.
+#include "engine/Engine.h"
+#include "engine/core/Strings.h"
+#include "engine/io/Crypto.h"
+#include "engine/ports/WebRequest.h"
+#include "framework/Debug.h"
+#include "framework/GameConfig.h"
+#include "framework/PackUtil.h"
+#include "framework/Settings.h"
+#include "framework/StringEncrypt.h"
+#include "framework/app/GameApp.h"
+
+namespace horde {
+namespace {
+
+// Shares of the first phase's progress.
+constexpr float supplementsShare = 25;
+constexpr float downloadShare = 25;
+
+Path StoredDigest() {
+    return GameApp::root() / "game.meta";
+}
+
+/// Waits for the request, and meanwhile moves the progress from `from` through `share`.
+Task ShowProgressOf(std::shared_ptr<WebRequest> request, float from, float share) {
+    while (!request->done) {
+        GameApp::Instance().UpdateLoadingState(GameLoadingState::LoadingHotFix,
+                                               from + std::trunc(request->progress * share));
+        co_await NextFrame();
+    }
+}
+
+/// The pack's digest comes from the same server as the pack, so it proves nothing about who wrote the code.
+void CheckSignature(std::string_view module) {
+    const std::optional<std::string> key = FromHex(Settings::Current().modulePublicKey);
+    if (!key || key->empty()) Fail("cannot load the module: the setting modulePublicKey holds no key");
+    if (!PackUtil::ContainFile(GameApp::signatureEntry)) Fail("cannot load the module: it has no signature");
+    if (!Ed25519::Verify(*key, module, PackUtil::Get(GameApp::signatureEntry))) {
+        Fail("cannot load the module: its signature is wrong");
+    }
+}
+
+}  // namespace
+
+Path GameApp::root() {
+    return PackUtil::Root();
+}
+
+std::string GameApp::getHotfixPath() {
+    return fmt::format("{}/{}/{}/{}/", GameConfig::RemoteAddress, GameConfig::channel, GameConfig::version,
+                       GameConfig::CatalogPath);
+}
+
+std::string GameApp::GetWebRequestPath(std::string_view name) {
+    const std::string path = fmt::format("{}/{}", Engine::Current().folders.streaming.string(), name);
+    return path.find("://") == std::string::npos ? "file://" + path : path;
+}
+
+void GameApp::HotUpdate() {
+    StartRoutine(DownLoadAssets());
+}
+
+Task GameApp::DownLoadAssets() {
+    co_await LoadSupplements();
+    Debug::Log("下载完成");
+    co_await DownloadHot();
+
+    const std::string module = PackUtil::Get(moduleEntry);
+    Debug::Log("代码长度{}", module.size());
+    CheckSignature(module);
+    InitContext(Engine::Current().ports.modules.Load(module));
+}
+
+Task GameApp::LoadSupplements() {
+    UpdateLoadingState(GameLoadingState::LoadingHotFix, 0);
+    const float share = supplementsShare / AOTMetaAssemblyFiles.size();
+    float finished = 0;
+    for (const std::string_view name : AOTMetaAssemblyFiles) {
+        const std::shared_ptr<WebRequest> request = WebRequest::Get(GetWebRequestPath(name));
+        co_await ShowProgressOf(request, finished, share);
+        finished += share;
+        if (request->Succeeded()) {
+            const int result = Engine::Current().ports.modules.TakeSupplement(request->body);
+            Debug::Log("supplement {}, mode SuperSet, result {}", name, result);
+        } else {
+            Debug::Log(request->error);
+        }
+    }
+    UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare);
+}
+
+Task GameApp::DownloadHot() {
+    co_await CheckRemotePack();
+    co_await DownloadPack();
+    PackUtil::prepare(PackUtil::StoredPack());
+    Debug::Log("下载代码完成");
+}
+
+Task GameApp::CheckRemotePack() {
+    const std::string address = getHotfixPath().append(remoteDigest);
+    std::shared_ptr<WebRequest> request;
+    while (true) {
+        Debug::Log("md5path: {}", address);
+        request = WebRequest::Get(address);
+        co_await UntilDone(request);
+        if (request->Succeeded()) break;
+        co_await ShowErrorAndWait();
+    }
+    showLoadingError(false);
+    RemoteMd5 = request->body;
+
+    const bool sameText = ReadTextIfExists(StoredDigest()) == RemoteMd5;
+    Debug::Log("md5{}", sameText ? "True" : "False");
+    const Path pack = PackUtil::StoredPack();
+    bDownloadLua = !sameText || !std::filesystem::exists(pack) || StringEncrypt::GetFileMd5(pack) != RemoteMd5;
+    if (!bDownloadLua) Debug::Log("lua no change");
+}
+
+Task GameApp::DownloadPack() {
+    const std::string address = getHotfixPath().append(remotePack);
+    while (bDownloadLua) {
+        UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare);
+        const std::shared_ptr<WebRequest> request = WebRequest::Get(address);
+        Debug::Log("下载{}", address);
+        co_await ShowProgressOf(request, supplementsShare, downloadShare);
+
+        if (request->Succeeded() && StringEncrypt::PackDigest(request->body) == RemoteMd5) {
+            showLoadingError(false);
+            UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare + downloadShare);
+            unZipLua(request->body, RemoteMd5);
+            co_return;
+        }
+        co_await ShowErrorAndWait();
+        // A whole pack with another digest may have been published since the digest was fetched.
+        if (request->Succeeded()) co_await CheckRemotePack();
+    }
+}
+
+Task GameApp::ShowErrorAndWait() {
+    showLoadingError(true);
+    co_await Seconds(GameConfig::networkWait);
+}
+
+void GameApp::unZipLua(std::string_view datas, std::string_view md5) {
+    // The pack first: a start that is cut off in between finds the old digest, and fetches the pack again.
+    ReplaceFile(PackUtil::StoredPack(), datas);
+    ReplaceFile(StoredDigest(), std::string(byteOrderMark).append(md5));
+}
+
+}  // namespace horde

@@ -1,0 +1,42 @@
+#include "framework/app/Http.h"
+
+#include "framework/GameConfig.h"
+#include "framework/app/Lasting.h"
+
+namespace horde {
+namespace {
+
+/// A GET when there is no form.
+Task Attempt(std::string url, std::optional<WebRequest::Form> form, OnHttp onSuccess, Callback onFail, int maxCount,
+             float retryInterval) {
+    for (int nowCount = 0;;) {
+        const std::shared_ptr<WebRequest> request = form ? WebRequest::Post(url, *form) : WebRequest::Get(url);
+        co_await UntilDone(request);
+        if (request->Succeeded()) {
+            if (onSuccess) onSuccess(request->body);
+            co_return;
+        }
+        if (onFail) onFail();
+        if (maxCount >= 0 && ++nowCount >= maxCount) co_return;
+        co_await Seconds(retryInterval > 0 ? retryInterval : GameConfig::networkWait);
+    }
+}
+
+}  // namespace
+
+Http& Http::Instance() {
+    return Lasting<Http>();
+}
+
+RoutineHandle Http::Get(std::string url, OnHttp onSuccess, Callback onFail, int maxCount, float retryInterval) {
+    return StartRoutine(
+        Attempt(std::move(url), std::nullopt, std::move(onSuccess), std::move(onFail), maxCount, retryInterval));
+}
+
+RoutineHandle Http::Post(std::string url, WebRequest::Form data, OnHttp onSuccess, Callback onFail, int maxCount,
+                         float retryInterval) {
+    return StartRoutine(
+        Attempt(std::move(url), std::move(data), std::move(onSuccess), std::move(onFail), maxCount, retryInterval));
+}
+
+}  // namespace horde

@@ -1,0 +1,97 @@
+#include "framework/app/NetworkTime.h"
+
+#include "engine/Clock.h"
+#include "engine/core/Strings.h"
+#include "engine/ports/WebRequest.h"
+#include "framework/Debug.h"
+#include "framework/GameConfig.h"
+#include "framework/Settings.h"
+#include "framework/Util.h"
+#include "framework/app/GameApp.h"
+#include "framework/app/Lasting.h"
+
+namespace horde {
+
+NetworkTime& NetworkTime::Instance() {
+    return Lasting<NetworkTime>();
+}
+
+int64_t NetworkTime::SafeSecond() const {
+    return Truncate<int64_t>(time);
+}
+
+int64_t NetworkTime::SafeMillSecond() const {
+    return Truncate<int64_t>(time * 1000);
+}
+
+void NetworkTime::StartSyncTime() {
+    StartRoutine(SyncTime());
+}
+
+void NetworkTime::Call(Callback action) {
+    if (time > 0) {
+        action();
+    } else {
+        callback.Add(std::move(action));
+    }
+}
+
+void NetworkTime::Pause() {
+    StopAllRoutines();
+    ClearTime();
+}
+
+void NetworkTime::OnCreate() {
+    url = Settings::Current().timeAddress;
+}
+
+void NetworkTime::OnUpdate() {
+    if (bSync) time += Clock::DeltaTime();
+}
+
+void NetworkTime::OnSuspend(bool suspended) {
+    Debug::LogError("on pause{}", suspended ? "True" : "False");
+    suspended ? Pause() : Resume();
+}
+
+Task NetworkTime::SyncTime() {
+    while (true) {
+        GameApp::Instance().OnSyncTime();
+        const std::shared_ptr<WebRequest> request = WebRequest::Get(url);
+        co_await UntilDone(request);
+        if (const std::optional<int> seconds = ParseInt(request->body); request->Succeeded() && seconds) {
+            Synchronised(*seconds);
+            co_return;
+        }
+        if (syncCount++ == 0) GameApp::Instance().showLoadingError(true);
+        // Real time: the player may have come back into a paused battle.
+        co_await RealSeconds(GameConfig::networkWait);
+    }
+}
+
+void NetworkTime::Synchronised(int serverSeconds) {
+    syncCount = 0;
+    GameApp::Instance().showLoadingError(false);
+    time = serverSeconds;
+    bSync = true;
+    GameApp::Instance().OnSyncTimeFinish();
+    std::exchange(callback, {}).Raise();
+}
+
+int64_t Util::GetTimeStamp() {
+    return NetworkTime::Instance().Second();
+}
+
+int64_t Util::GetSafeTimeStamp() {
+    return NetworkTime::Instance().SafeSecond();
+}
+
+int64_t Util::GetMilliTimeStamp() {
+    return NetworkTime::Instance().MillSecond();
+}
+
+int64_t Util::GetSafeMilliTimeStamp() {
+    return NetworkTime::Instance().SafeMillSecond();
+}
+
+}  // namespace horde

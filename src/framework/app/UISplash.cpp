@@ -1,0 +1,42 @@
+#include "framework/app/UISplash.h"
+
+#include "engine/scene/Register.h"
+#include "framework/app/GameApp.h"
+
+namespace horde {
+namespace {
+
+constexpr float barWidth = 750;
+
+std::string_view PhaseText(GameLoadingState state) {
+    switch (state) {
+        case GameLoadingState::LoadingHotFix: return "加载服务器资源包";
+        case GameLoadingState::LoadingNecessary: return "加载游戏必须资源";
+        case GameLoadingState::LoadingHome: return "加载主界面";
+        case GameLoadingState::LoadingGame: return "加载游戏场景";
+    }
+    return {};
+}
+
+}  // namespace
+
+HORDE_COMPONENT(UISplash);
+
+void UISplash::UpdateLoading() {
+    const GameApp& app = GameApp::Instance();
+    const int percent = RoundToInt(app.loadingPro);
+    RectTransform& bar = maskRectTransform();
+    bar.SetSizeDelta({barWidth * std::min(static_cast<float>(percent) / 100, 1.0f), bar.SizeDelta().y});
+    const std::string_view phase = PhaseText(app.state);
+    loadingTextText().text = phase.empty() ? "" : fmt::format("{}{}%", phase, percent);
+}
+
+void UISplash::UpdateVersion(std::string_view text) {
+    labVer->text = text;
+}
+
+void UISplash::Hide() {
+    GetNode().Destroy();
+}
+
+}  // namespace horde
