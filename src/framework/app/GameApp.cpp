@@ -1,5 +1,6 @@
 #include "framework/app/GameApp.h"
 
+#include "battle/entity/Attack.h"
 #include "data/records/PlayerData.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -26,11 +27,6 @@
 #include "ui/UIEntry.h"
 
 namespace horde {
-
-namespace Util {
-void InitPlayerMainBullets();  // in battle/
-}
-
 namespace {
 
 constexpr int tweenCapacity = 200;

@@ -5,7 +5,6 @@
 #include "engine/ports/Input.h"
 #include "framework/Debug.h"
 #include "framework/GameConfig.h"
-#include "framework/Util.h"
 #include "framework/app/Platform.h"
 
 namespace horde {
@@ -49,10 +48,6 @@ int GameData::ComputeUIHeight() {
 
 float GameData::TopAdjust() {
     return -liuhai;
-}
-
-float Util::TopAdjust() {
-    return GameData::TopAdjust();
 }
 
 }  // namespace horde

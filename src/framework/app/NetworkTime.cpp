@@ -6,7 +6,6 @@
 #include "framework/Debug.h"
 #include "framework/GameConfig.h"
 #include "framework/Settings.h"
-#include "framework/Util.h"
 #include "framework/app/GameApp.h"
 #include "framework/app/Lasting.h"
 
@@ -76,22 +75,6 @@ void NetworkTime::Synchronised(int serverSeconds) {
     bSync = true;
     GameApp::Instance().OnSyncTimeFinish();
     std::exchange(callback, {}).Raise();
-}
-
-int64_t Util::GetTimeStamp() {
-    return NetworkTime::Instance().Second();
-}
-
-int64_t Util::GetSafeTimeStamp() {
-    return NetworkTime::Instance().SafeSecond();
-}
-
-int64_t Util::GetMilliTimeStamp() {
-    return NetworkTime::Instance().MillSecond();
-}
-
-int64_t Util::GetSafeMilliTimeStamp() {
-    return NetworkTime::Instance().SafeMillSecond();
 }
 
 }  // namespace horde
