@@ -1,0 +1,72 @@
+#include "hotupdate/managers/ChapterManager.h"
+
+#include "data/ConfigManager.h"
+#include "data/records/GameChallengeData.h"
+#include "data/records/LevelData.h"
+#include "engine/core/Numbers.h"
+#include "framework/AppContext.h"
+#include "framework/GameConfig.h"
+#include "framework/managers/MainSceneSwitchManager.h"
+
+namespace horde {
+
+void ChapterManager::Init() {
+    chapters = &Saved<ChapterData>();
+    profile = &Saved<PlayerData>();
+}
+
+EEnterGameType ChapterManager::BattleType() const {
+    const EEnterGameType type = Chapters().BattleType();
+    return type == EEnterGameType::None ? EEnterGameType::Common : type;
+}
+
+int ChapterManager::BattleLvId() const {
+    const int level = Profile().LastPlayLevel();
+    return level < 0 ? GameConfig::MinLv : level;
+}
+
+void ChapterManager::EnterGame(EEnterGameType enterType, int lvId, bool showSwitch) {
+    if (lvId < 0) lvId = enterType == EEnterGameType::DailyGold ? GameConfig::DailyLv : SelectChapterId();
+    if (!AppContext::Config().GetLevelCfgById(lvId)) Fail("no level {}", lvId);
+
+    if (enterType != BattleType() || lvId != BattleLvId()) AbandonBattle();
+    Chapters().SetBattleType(enterType);
+    if (enterType == EEnterGameType::Common) Chapters().SetSelectChapterId(lvId);
+    Profile().SetLastPlayLevel(lvId);
+    Profile().SetIsFirstPlay(false);
+    Profile().SetPlayGameCnt(WrappingAdd(Profile().PlayGameCnt(), 1));
+    Profile().Save(true);
+    AppContext::Scene().LoadGame({}, showSwitch);
+}
+
+void ChapterManager::ChapterComplete(bool) {
+    const int level = BattleLvId();
+    if (BattleType() == EEnterGameType::Challenge) {
+        auto& challenges = Saved<GameChallengeData>();
+        if (!challenges.CheckMainChallengeIsComplete(level)) challenges.MainChallengeComplete(level);
+    } else if (BattleType() == EEnterGameType::Common) {
+        Chapters().SetBestRecord(level, ToInt(Saved<LevelData>().GameTime()));
+        if (level == ChapterId()) UnlockNextChapter();
+    }
+    Chapters().Save(true);
+}
+
+/// The chapters are the common levels, in the order of their table.
+void ChapterManager::UnlockNextChapter() {
+    const std::vector<LevelConfigData>& levels = AppContext::Config().AllLevel();
+    const auto reached = std::ranges::find(levels, ChapterId(), &LevelConfigData::id);
+    if (reached == levels.end()) return;
+    const auto next = std::ranges::find(reached + 1, levels.end(), EEnterGameType::Common, &LevelConfigData::lvType);
+    if (next != levels.end()) Chapters().SetChapterId(next->id);
+}
+
+bool ChapterManager::HasSavedBattle() const {
+    return !Saved<LevelData>().AllSkills().empty() && AppContext::Config().GetLevelCfgById(BattleLvId());
+}
+
+void ChapterManager::AbandonBattle() {
+    Saved<LevelData>().Clear();
+    SetNowWave(0);
+}
+
+}  // namespace horde

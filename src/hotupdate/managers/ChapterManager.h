@@ -1,0 +1,43 @@
+/// Which battle is fought and how far the player has come. All of it lies in the saved records, so that a battle that
+/// was cut short can be taken up again.
+#pragma once
+
+#include "data/records/ChapterData.h"
+#include "data/records/PlayerData.h"
+#include "framework/managers/MainChapterManager.h"
+#include "hotupdate/managers/Passive.h"
+
+namespace horde {
+
+class ChapterManager final : public Passive<MainChapterManager> {
+public:
+    void Init() override;
+
+    int ChapterId() const override { return Chapters().ChapterId(); }
+    int SelectChapterId() const override { return Chapters().SelectChapterId(); }
+    int NowWave() const override { return Chapters().NowWave(); }
+    void SetNowWave(int value) override { Chapters().SetNowWave(value); }
+    /// These two name the running battle, or else the last one.
+    EEnterGameType BattleType() const override;
+    int BattleLvId() const override;
+
+    /// Takes up the saved battle when it is of this kind and level, and clears it otherwise. Without a level, a
+    /// daily-gold battle is fought on the daily level and any other on the selected chapter.
+    void EnterGame(EEnterGameType enterType, int lvId, bool showSwitch) override;
+    void ChapterComplete(bool isGM) override;
+
+    bool HasSavedBattle() const;
+    void ResumeBattle(bool showSwitch) { EnterGame(BattleType(), BattleLvId(), showSwitch); }
+    /// Gives the saved or running battle up, so that the next one starts from the beginning.
+    void AbandonBattle();
+
+private:
+    ChapterData& Chapters() const { return Require(chapters, "chapter record"); }
+    PlayerData& Profile() const { return Require(profile, "player record"); }
+    void UnlockNextChapter();
+
+    ChapterData* chapters = nullptr;
+    PlayerData* profile = nullptr;
+};
+
+}  // namespace horde

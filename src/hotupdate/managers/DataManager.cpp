@@ -1,0 +1,140 @@
+#include "hotupdate/managers/DataManager.h"
+
+#include "data/records/ChallengeData.h"
+#include "data/records/ChapterData.h"
+#include "data/records/DialogData.h"
+#include "data/records/EquipData.h"
+#include "data/records/EvolutionData.h"
+#include "data/records/FundData.h"
+#include "data/records/GameChallengeData.h"
+#include "data/records/ItemData.h"
+#include "data/records/LevelData.h"
+#include "data/records/MonthCardData.h"
+#include "data/records/OfflineData.h"
+#include "data/records/PayLocalData.h"
+#include "data/records/PlayerData.h"
+#include "data/records/ShopData.h"
+#include "data/records/SignInData.h"
+#include "data/records/TutorialData.h"
+#include "data/skills/SkillGroupData.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Json.h"
+#include "framework/AppContext.h"
+#include "framework/Debug.h"
+#include "framework/managers/MainEventManager.h"
+
+namespace horde {
+namespace {
+
+/// To the console first: the log file is on the same disk as the save.
+void Complain(const std::string& message) {
+    Log(LogKind::Error, message);
+    Debug::LogError(message);
+}
+
+Path UnusedNameBeside(const Path& file) {
+    for (int number = 1;; ++number) {
+        const Path candidate = fmt::format("{}.unreadable-{}", file.string(), number);
+        std::error_code unknown;
+        if (!std::filesystem::exists(candidate, unknown)) return candidate;
+    }
+}
+
+}  // namespace
+
+Path DataManager::SaveFile() {
+    return Engine::Current().folders.persistent / "save.json";
+}
+
+/// A record's key in the file is the name of its class.
+template <class... Record>
+void DataManager::AddRecords() {
+    (datas.Set(TypeName(typeid(Record)), std::make_shared<Record>()), ...);
+}
+
+void DataManager::Init() {
+    AddRecords<PlayerData, ItemData, EquipData, EvolutionData, ChapterData, ChallengeData, GameChallengeData, ShopData,
+               PayLocalData, MonthCardData, FundData, SignInData, OfflineData, DialogData, TutorialData, LevelData>();
+    LoadRecords();
+    LoadSkillGroups();
+
+    Engine::Current().afterSuspend.Add([this](bool) { Flush(); }, listening.Token());
+    Engine::Current().afterQuit.Add([this] { Flush(); }, listening.Token());
+}
+
+/// A record that cannot be read starts afresh; the others are kept.
+void DataManager::LoadRecords() {
+    std::optional<std::string> problem;
+    try {
+        if (const std::optional<std::string> text = ReadTextIfExists(SaveFile())) {
+            const Json save = Json::Parse(*text);
+            if (!save.IsObject()) Fail("expected an object");
+            ReadJson(save, saveDatas);
+        }
+    } catch (const Error& failure) {
+        problem = failure.what();
+    }
+    for (const auto& [key, record] : datas) {
+        try {
+            record->Load(saveDatas.Get(key));
+        } catch (const Error& failure) {
+            problem = fmt::format("{}: {}", key, failure.what());
+            record->Load({});
+        }
+        saveDatas.Set(key, record->GetJsonStr());
+    }
+    if (problem) SetSaveAside(*problem);
+}
+
+void DataManager::SetSaveAside(std::string_view problem) {
+    const Path aside = UnusedNameBeside(SaveFile());
+    std::error_code failure;
+    std::filesystem::rename(SaveFile(), aside, failure);
+    mayWrite = !failure;
+    unwritten = true;
+    Complain(mayWrite ? fmt::format("The save cannot be read ({}). It is kept as {}", problem, aside.string())
+                      : fmt::format("The save cannot be read ({}) or moved ({}). Nothing will be saved in this run",
+                                    problem, failure.message()));
+}
+
+void DataManager::LoadSkillGroups() {
+    const Path file = Engine::Current().folders.content / "Resources/MonsterSkill/monsterSkill.json";
+    UnderJsonPlace(file.string(), [&] {
+        if (const auto monsters = ParseMonsterSkills(ReadTextIfExists(file).value_or(""))) skillGroups = *monsters;
+    });
+}
+
+void DataManager::Tick() {
+    if (HasForce || Clock::PreciseRealTime() >= nextFlush) Flush();
+}
+
+void DataManager::Flush() {
+    HasForce = false;
+    nextFlush = Clock::PreciseRealTime() + saveInterval;
+    for (const auto& [key, record] : datas) {
+        if (!record->IsDirty()) continue;
+        saveDatas.Set(key, record->GetJsonStr());
+        unwritten = true;
+    }
+    if (!unwritten || !mayWrite) return;
+
+    try {
+        ReplaceFile(SaveFile(), ToJson(saveDatas), FileAccess::OwnerOnly);
+        unwritten = failing = false;
+    } catch (const Error& failure) {
+        if (!std::exchange(failing, true)) Complain(fmt::format("Cannot save, and will try again: {}", failure.what()));
+    }
+}
+
+const std::vector<std::shared_ptr<SkillGroupData>>* DataManager::GetMonsterSkillGroups(int monsterId) {
+    const auto found = std::ranges::find(skillGroups, monsterId, &MonsterSkillData::monsterId);
+    return found == skillGroups.end() ? nullptr : (*found)->skillGroups.get();
+}
+
+void DataManager::AddGoodsItem(int id, int count, EGoodsAddType, bool isUpdateNow) {
+    Saved<ItemData>().Add(id, count);
+    if (isUpdateNow) AppContext::Event().Dispatch(GameEvent::RefreshMoney);
+}
+
+}  // namespace horde

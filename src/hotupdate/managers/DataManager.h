@@ -1,0 +1,42 @@
+/// Owns the saved records and keeps them in one file: a JSON object of each record's text. It writes on a forced save,
+/// soon after any other change, on pause and on quit, and tries again for as long as a write fails.
+#pragma once
+
+#include "engine/core/Lifetime.h"
+#include "engine/io/Files.h"
+#include "framework/managers/MainDataManager.h"
+#include "hotupdate/managers/Passive.h"
+
+namespace horde {
+
+class DataManager final : public Passive<MainDataManager> {
+public:
+    /// Real seconds by which a change may wait for its write, and between the tries of a write that fails.
+    static constexpr float saveInterval = 1;
+
+    static Path SaveFile();
+
+    DataManager() { SetInstance(this); }
+
+    void Init() override;
+    void Tick() override;
+
+    const std::vector<std::shared_ptr<SkillGroupData>>* GetMonsterSkillGroups(int monsterId) override;
+    void AddGoodsItem(int id, int count, EGoodsAddType addType, bool isUpdateNow) override;
+
+private:
+    template <class... Record>
+    void AddRecords();
+    void LoadRecords();
+    void LoadSkillGroups();
+    void SetSaveAside(std::string_view problem);
+    void Flush();
+
+    bool mayWrite = true;    // false while an unreadable save is still in the way
+    bool unwritten = false;  // `saveDatas` is ahead of the file
+    bool failing = false;    // the last write failed, and that has been said
+    double nextFlush = 0;
+    Lifetime listening;
+};
+
+}  // namespace horde

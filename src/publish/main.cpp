@@ -1,0 +1,84 @@
+// The publisher: the build runs it to turn content/ and the hot-update module into what the game loads.
+#include <cstdio>
+
+#include "engine/core/Error.h"
+#include "engine/io/Crypto.h"
+#include "engine/io/Json.h"
+#include "framework/Debug.h"
+#include "framework/StringEncrypt.h"
+#include "framework/app/GameApp.h"
+#include "publish/Pack.h"
+#include "publish/Synth.h"
+
+namespace horde {
+namespace {
+
+constexpr std::string_view usage = R"(Usage:
+  publisher keys PRIVATE_KEY PUBLIC_KEY              makes a key pair, unless both files exist
+  publisher pack TABLES MODULE PRIVATE_KEY FOLDER    writes Lua.pack and Lua.meta
+  publisher supplements FOLDER                       writes the six metadata supplements
+  publisher sound RECIPE WAV                         synthesises one sound
+)";
+
+void Write(const Path& file, std::string_view bytes, FileAccess access = FileAccess::Everyone) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    ReplaceFile(file, bytes, access);
+}
+
+/// Both files hold hexadecimal digits. An existing pair is kept: a new one would void every pack signed so far.
+void MakeKeys(const Path& privateFile, const Path& publicFile) {
+    if (std::filesystem::exists(privateFile) && std::filesystem::exists(publicFile)) return;
+    const Ed25519::KeyPair keys = Ed25519::MakeKeyPair();
+    Write(privateFile, ToHex(keys.privateKey), FileAccess::OwnerOnly);
+    Write(publicFile, ToHex(keys.publicKey));
+}
+
+void PublishPack(const Path& tables, const Path& module, const Path& privateFile, const Path& folder) {
+    const std::optional<std::string> privateKey = FromHex(Trim(ReadText(privateFile)));
+    if (!privateKey) Fail("{} holds no key", privateFile.string());
+    const std::string pack = MakePack(ReadTables(tables), ReadBytes(module), *privateKey);
+    Write(folder / GameApp::remotePack, pack);
+    Write(folder / GameApp::remoteDigest, StringEncrypt::PackDigest(pack));
+}
+
+/// The start fetches these and hands them to the module loader. Native code needs no metadata, so each holds its name.
+void WriteSupplements(const Path& folder) {
+    for (const std::string_view name : GameApp::AOTMetaAssemblyFiles) Write(folder / name, name);
+}
+
+void WriteSound(const Path& recipe, const Path& wav) {
+    UnderJsonPlace(recipe.string(), [&] { Write(wav, WavFile(Synthesise(FromJson<SoundRecipe>(ReadText(recipe))))); });
+}
+
+/// False when the arguments name no command.
+bool Run(const std::vector<std::string>& words) {
+    const auto is = [&](std::string_view command, size_t operands) {
+        return words.size() == operands + 1 && words[0] == command;
+    };
+    if (is("keys", 2)) {
+        MakeKeys(words[1], words[2]);
+    } else if (is("pack", 4)) {
+        PublishPack(words[1], words[2], words[3], words[4]);
+    } else if (is("supplements", 1)) {
+        WriteSupplements(words[1]);
+    } else if (is("sound", 2)) {
+        WriteSound(words[1], words[2]);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+}  // namespace horde
+
+int main(int count, char** arguments) {
+    horde::Debug::level = horde::LogLevel::Exception;  // the game's log lies in a player's folder, and here is none
+    try {
+        if (horde::Run({arguments + 1, arguments + count})) return 0;
+        fmt::print(stderr, "{}", horde::usage);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "publisher: {}\n", failure.what());
+    }
+    return 1;
+}
