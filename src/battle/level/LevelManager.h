@@ -9,6 +9,7 @@
 #include "battle/level/Wave.h"
 #include "data/MonsterEnums.h"
 #include "data/Revive.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Task.h"
 #include "framework/ITick.h"
@@ -157,6 +158,10 @@ private:
     };
     struct NodeWalk;
 
+    // The values of a group's `node`.
+    static constexpr int nodeBegins = 1;
+    static constexpr int nodeEnds = 2;
+
     LevelData& Record() const;
     LevelInfo& Info() const;
     static bool IsChallenge();
@@ -181,6 +186,7 @@ private:
     std::vector<const HeroBattleExpConfigData*> _expConfig;  // this battle's curve
     int skillRoutine = -1;                                   // timer of the next free offer, or -1
     bool firstChallangeSelect = true;
+    Lifetime battle;  // ends at Exit, for the callbacks that windows may still hold
 
     std::vector<Wave> _waves;
     std::vector<BossSkillWave> bossWaves;

@@ -49,8 +49,10 @@ protected:
     float unitSize = 0;  // a monster's radius, and so half the spacing
 
 private:
+    static float UnitSize(const LevelGroupConfigData& group);
     void ComputeRectOffset(Vector2 size);
     void ComputeCircleOffset(float radius);
+    Vector2 Anchor() const;
     void ComputePoint();
     void PickRandomPoint(Vector2 anchor);
     /// Chooses the new batch's create point and answers its size.
@@ -59,6 +61,7 @@ private:
     bool IsLastBatch() const;
     void Create();
     void CreateMonster(Vector2 pos);
+    void Spawn(int monsterId, Vector2 birth, bool food, bool box) const;
     Vector2 Limit(Vector2 pos) const;
 
     const LevelProcessConfigData* _rush = nullptr;

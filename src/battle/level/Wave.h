@@ -13,7 +13,10 @@ enum class WaveState { Wait, Process, End };
 
 class Wave {
 public:
-    /// An empty group has ended from the start. So has a faulty one, which is logged.
+    /// False for an empty group and for a faulty one, whose fault is logged.
+    static bool CanSpawn(const LevelGroupConfigData& group);
+
+    /// A group that cannot spawn has ended from the start.
     Wave(const LevelProcessConfigData& rush, const LevelGroupConfigData& group);
     Wave(Wave&&) noexcept;
     ~Wave();

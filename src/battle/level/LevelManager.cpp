@@ -1,0 +1,186 @@
+#include "battle/level/LevelManager.h"
+
+#include <algorithm>
+
+#include "battle/GameContext.h"
+#include "battle/entity/EntityManager.h"
+#include "data/AutoGenerate/Databases.h"
+#include "data/ConfigManager.h"
+#include "data/records/LevelData.h"
+#include "framework/AppContext.h"
+#include "framework/CoroutineManager.h"
+#include "framework/Debug.h"
+#include "framework/GameConfig.h"
+#include "framework/managers/MainAudioManager.h"
+#include "framework/managers/MainChapterManager.h"
+
+namespace horde {
+namespace {
+
+constexpr int challengeStages = 3;
+
+float DueTime(const LevelGroupConfigData& group) {
+    return group.delay + static_cast<float>(group.startTime);
+}
+
+}  // namespace
+
+/// Where the walk over a level's groups stands on the progress clock.
+struct LevelManager::NodeWalk {
+    bool inNode = false;
+    float nodeStart = 0;  // battle time
+    float lost = 0;       // spent in the nodes so far
+};
+
+LevelManager::LevelManager() : waiter(GameConfig::WinLater) {}
+
+LevelData& LevelManager::Record() const {
+    return Require(_data, "battle record: no battle has been entered");
+}
+
+LevelInfo& LevelManager::Info() const {
+    return Record().Data();
+}
+
+bool LevelManager::IsChallenge() {
+    return AppContext::Chapter().BattleType() == EEnterGameType::Challenge;
+}
+
+void LevelManager::Enter() {
+    const ConfigManager& config = AppContext::Config();
+    Level = AppContext::Chapter().BattleLvId();
+    _levelConfig = config.GetLevelCfgById(Level);
+    if (!_levelConfig) Fail("level {} has no LevelConfig row", Level);
+    const LevelConfigData& level = *_levelConfig;
+    _data = &Saved<LevelData>();
+    ResetBattleState();
+
+    const LevelChallengeData* challenge = nullptr;
+    if (IsChallenge()) {
+        challenge = config.GetLvChallengeCfgById(Level);
+        if (!challenge) Fail("level {} has no LevelChallenge row", Level);
+        ChallengeBossStage = challengeStages;
+    }
+    SelectExpCurve(challenge ? challenge->levelupType : level.levelupType);
+    EchoGameData();
+    InitSkill();
+
+    GameContext::Entity().InitMap(level.map, level.minX, level.minY, level.mapMinX, level.mapMinY, level.mapMaxY);
+    BuildWaves(challenge ? challenge->challengeId : Level);
+    Debug::Log("当前镜头{}", viewAdjust);
+    Debug::LogError("本关节点数{}", nodeTimes.size());
+    Debug::LogError("当前游戏时间{}===节点时间{}==是否可以前进{}镜头增加{}", Time(), nodeTime, bProcessNode, viewAdjust);
+
+    CreatePlayer();
+    BattleGetSkill();
+    InitGM();
+    MainAudioManager::Instance().PlayMusic(level.soundId);
+}
+
+void LevelManager::Exit() {
+    battle.End();
+    if (skillRoutine != -1) AppContext::Routine().Clear(skillRoutine);
+    skillRoutine = -1;
+}
+
+void LevelManager::CreatePlayer() {
+    GameContext::Entity().CreatePlayer(Vector3(0), true);
+}
+
+void LevelManager::ResetBattleState() {
+    result = LevelResult::None;
+    BossCount = 0;
+    nowBoss = -1;
+    CurrentGold = 0;
+    viewAdjust = 0;
+    bDown = false;
+    isAdRevive = false;
+    skillRoutine = -1;
+    firstChallangeSelect = true;
+    revives.clear();
+
+    _waves.clear();
+    bossWaves.clear();
+    warnings.clear();
+    waveTimes.clear();
+    processedWave = 0;
+    ClearTime = infinity;  // without a boss warning the field is never cleared
+
+    nodeTimes.clear();
+    nodeTime = -1;
+    bProcessNode = false;
+    MaxTime = 0;
+
+    challengeBeginTime = 0;
+    challengeHpTime = 0;
+    challengeHpCnt = 0;
+}
+
+void LevelManager::SelectExpCurve(int levelupType) {
+    _expConfig.clear();
+    for (const auto& row : AppContext::Config().Table<HeroBattleExpConfigDatabase>().GetAllDataList()) {
+        if (row.levelupType == levelupType) _expConfig.push_back(&row);
+    }
+}
+
+// The waves that a resumed battle has left behind are not built, but they still add their warnings, bosses and nodes.
+void LevelManager::BuildWaves(int waveLevel) {
+    const ConfigManager& config = AppContext::Config();
+    const int firstWave = ShowWave();
+    int lastAnnounced = firstWave;
+    NodeWalk walk;
+
+    for (const LevelGroupConfigData& group : config.AllGroup()) {
+        const LevelProcessConfigData* process = config.GetLevelProcess(group.rushId);
+        if (!process || process->level != waveLevel) continue;
+        if (group.monsterType == MonsterType::Boss) {
+            if (!Wave::CanSpawn(group)) continue;  // a boss that never comes must not be waited for
+            BossCount += group.groupNum * group.oneNumMin;
+        }
+
+        const bool passed = process->wave < firstWave;
+        if (!passed) _waves.emplace_back(*process, group);
+        if (process->wave > lastAnnounced) {
+            waveTimes.push_back(DueTime(group) - GameConfig::TipAhead);
+            ++lastAnnounced;
+        }
+        AddWarning(group);
+        if (passed || (group.endTime >= 1 && Time() >= static_cast<float>(group.endTime))) viewAdjust += group.view;
+        WalkNode(group, walk);
+        MaxTime = std::max(MaxTime, static_cast<float>(group.startTime));
+    }
+}
+
+void LevelManager::AddWarning(const LevelGroupConfigData& group) {
+    using namespace GameConfig;
+    if (group.tip == WaveTip::None) return;
+    float lead = TipAhead;
+    if (group.tip == WaveTip::Boss) {
+        ClearTime = DueTime(group) - ClearEnemyAhead;
+        lead = BossFlagDelayTime + BossFlagSparkleTime + BossTipAhead;
+    }
+    AddAheadWaveTip(group.tip, DueTime(group) - lead);
+}
+
+void LevelManager::AddAheadWaveTip(WaveTip tip, float time) {
+    warnings.insert(std::ranges::upper_bound(warnings, time, {}, &Warning::time), {time, tip});
+}
+
+void LevelManager::WalkNode(const LevelGroupConfigData& group, NodeWalk& walk) {
+    const auto start = static_cast<float>(group.startTime);
+    if (Time() <= start) bProcessNode = !walk.inNode;
+
+    if (group.node == nodeBegins) {
+        if (!walk.inNode || group.tip == WaveTip::Boss) {
+            nodeTimes.push_back(start - walk.lost);
+            walk.nodeStart = start;
+        }
+        walk.inNode = true;
+    } else if (group.node == nodeEnds) {
+        walk.lost += start - walk.nodeStart;
+        walk.inNode = false;
+    }
+    if (!walk.inNode && start > Time() && nodeTime < 0) nodeTime = Time() - walk.lost;
+}
+
+}  // namespace horde
