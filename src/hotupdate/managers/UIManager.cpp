@@ -21,8 +21,7 @@ UIBase* UIManager::Window::IfOpen() const {
 }
 
 void UIManager::MaskAndTipInit() {
-    layers = &Instantiate("WindowLayers", &*GameApp::Instance().windowCanvas);
-    layers->SetSiblingIndex(0);
+    layers = &Instantiate("WindowLayers", &GameApp::Instance().windowCanvas->Get("Windows"));
     inputLock = &layers->Get("InputLock");
     backdrop = &layers->Get("Backdrop").GetComponent<Image>();
     backdrop->GetNode().GetComponent<Button>().onClick.Add([this] { CloseFromBackdrop(); });

@@ -1,0 +1,222 @@
+#include "data/records/ItemData.h"
+#include "data/records/LevelData.h"
+#include "engine/io/Json.h"
+#include "framework/AppContext.h"
+#include "framework/CoroutineManager.h"
+#include "framework/Entry.h"
+#include "framework/MyIntList.h"
+#include "framework/managers/MainAssetManager.h"
+#include "framework/managers/MainEventManager.h"
+#include "framework/managers/MainPoolManager.h"
+#include "hotupdate/Module.h"
+#include "hotupdate/managers/ChapterManager.h"
+#include "hotupdate/managers/DataManager.h"
+#include "hotupdate/managers/EquipManager.h"
+#include "support/GameFixture.h"
+
+namespace horde {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ModuleManagers : public GameFixture {
+protected:
+    void SetUp() override { Boot(); }
+};
+
+TEST_F(ModuleManagers, AnEventReachesOnlyItsOwnIdAndArgumentTypes) {
+    MainEventManager& events = AppContext::Event();
+    std::string heard;
+    events.On<int>(GameEvent::GameWarn, [&](int value) { heard += fmt::format("int{} ", value); });
+    events.On<float>(GameEvent::GameWarn, [&](float) { heard += "float "; });
+    events.On<int>(GameEvent::PlayerHurt, [&](int) { heard += "other "; });
+    const ListenerId removed = events.On<int>(GameEvent::GameWarn, [&](int) { heard += "removed "; });
+    events.On<int>(GameEvent::GameWarn, [&](int) { events.OffAll(GameEvent::GameWarn); });
+    events.On<int>(GameEvent::GameWarn, [&](int) { heard += "late "; });
+    events.Off(GameEvent::GameWarn, removed);
+
+    events.Dispatch(GameEvent::GameWarn, 1);
+    events.Dispatch(GameEvent::GameWarn, 2);
+    EXPECT_EQ(heard, "int1 ");
+}
+
+TEST_F(ModuleManagers, PlainObjectsAreReusedByTypeAndNeverHandedOutTwice) {
+    MainPoolManager& pool = AppContext::Pool();
+    Routine* first = pool.Alloc<Routine>();
+    first->loop = true;
+    pool.Release(first);
+    EXPECT_THROW(pool.Release(first), Error);
+    Routine foreign;
+    EXPECT_THROW(pool.Release(&foreign), Error);
+
+    EXPECT_NE(static_cast<IPool*>(pool.Alloc<MyIntList>()), first);
+    EXPECT_EQ(pool.Alloc<Routine>(), first);
+    EXPECT_FALSE(first->loop);
+    EXPECT_NE(pool.Alloc<Routine>(), first);
+}
+
+TEST_F(ModuleManagers, ASceneObjectComesBackFromItsPoolWithNothingRunning) {
+    MainAssetManager& assets = AppContext::Asset();
+    EXPECT_EQ(assets.GetGameObject("NoSuchTemplate"), nullptr);
+    EXPECT_THROW(assets.GetGameObject("WindowLayers"), Error);
+
+    Entry& marker = Require(assets.GetGameObject("MonsterWarnning"), "marker");
+    const Handle<Node> node = &marker.GetNode();
+    const LifeToken activity = marker.Activity();
+    assets.Release("MonsterWarnning", marker);
+    EXPECT_FALSE(activity.Alive());
+    EXPECT_FALSE(node->ActiveSelf());
+    EXPECT_THROW(assets.Release("MonsterWarnning", marker), Error);
+
+    EXPECT_EQ(assets.GetGameObject("MonsterWarnning"), &marker);
+    EXPECT_TRUE(node->ActiveInHierarchy());
+    EXPECT_EQ(node->Name(), "MonsterWarnning");
+
+    Entry& spare = Require(assets.GetGameObject("MonsterWarnning"), "marker");
+    const Handle<Entry> spareHandle = &spare;
+    assets.Release("MonsterWarnning", spare);
+    assets.ClearScene("Game");
+    Step();
+    EXPECT_FALSE(node);
+    EXPECT_FALSE(spareHandle);
+    EXPECT_NE(assets.GetGameObject("MonsterWarnning"), nullptr);
+}
+
+TEST_F(ModuleManagers, ASoundArrivesOnALaterFrameEvenWhenAskedForEarlyInOne) {
+    int askedIn = 0;
+    int arrivedIn = 0;
+    AppContext::Routine().FrameOnce(1, [&] {
+        askedIn = Clock::FrameCount();
+        AppContext::Asset().GetAudio("click",
+                                     [&](const AudioClip* clip) { arrivedIn = clip ? Clock::FrameCount() : -1; });
+    });
+    Step(3);
+    EXPECT_EQ(arrivedIn, askedIn + 1);
+}
+
+TEST_F(ModuleManagers, OnlyAPieceOfTheSlotCanBeWorn) {
+    EquipManager& equipment = Module::Equip();
+    EXPECT_EQ(equipment.GetHp(), 100);
+    EXPECT_EQ(equipment.GetAttack(), 10);
+    constexpr int dagger = 5010701;
+    EXPECT_THROW(equipment.WearEquip(EquipManager::skillSlot, dagger), Error);
+    EXPECT_THROW(equipment.WearEquip(EquipManager::weaponSlot, 7), Error);
+    equipment.WearEquip(EquipManager::weaponSlot, dagger);
+    EXPECT_EQ(equipment.GetWearEquipId(EquipManager::weaponSlot), dagger);
+}
+
+class Saving : public GameFixture {
+protected:
+    static constexpr int gold = 10001;
+
+    static std::string Stored(std::string_view record) {
+        return FromJson<OrderedMap<std::string, std::string>>(ReadText(DataManager::SaveFile())).Get(record);
+    }
+    static std::string StoredName() { return FromJson<PlayerInfo>(Stored("PlayerData")).playerName; }
+    static void Rename(std::string name) { Saved<PlayerData>().SetPlayerName(std::move(name)); }
+    std::string LogText() const { return ReadText(dataFolder.path / "log.txt"); }
+};
+
+TEST_F(Saving, EachOccasionWritesAFileThatOnlyItsOwnerCanRead) {
+    Boot();
+    const std::pair<std::string, Callback> occasions[] = {
+        {"soon", [&] { RunFor(DataManager::saveInterval + 0.1f); }},
+        {"forced", [&] { Saved<LevelData>().Save(true), Step(); }},
+        {"paused", [&] { engine.Suspend(true); }},
+        {"quit", [&] { engine.Quit(); }},
+    };
+    for (const auto& [name, occasion] : occasions) {
+        Rename(name);
+        occasion();
+        EXPECT_EQ(StoredName(), name);
+    }
+    EXPECT_NE(FromJson<PlayerInfo>(Stored("PlayerData")).lastGameTime, DateTime());
+    EXPECT_EQ(fs::status(DataManager::SaveFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Saving, AFailedWriteIsSaidOnceAndTriedAgainWithoutAFurtherChange) {
+    Boot();
+    fs::remove(DataManager::SaveFile());
+    fs::create_directories(DataManager::SaveFile() / "in the way");
+    Rename("kept");
+    RunFor(3.5f * DataManager::saveInterval);
+    EXPECT_EQ(Split(LogText(), "Cannot save").size(), 2u);
+
+    fs::remove_all(DataManager::SaveFile());
+    RunFor(DataManager::saveInterval + 0.1f);
+    EXPECT_EQ(StoredName(), "kept");
+}
+
+TEST_F(Saving, OneBadRecordCostsOnlyItself) {
+    SetSavedRecord("PlayerData", R"({"playerName":"Ada","playGameCnt":3})");
+    SetSavedRecord("ItemData", R"({"Data":7})");
+    SetSavedRecord("FromALaterVersion", "{}");
+    Boot();
+    engine.Quit();
+    EXPECT_EQ(StoredName(), "Ada");
+    EXPECT_EQ(Stored("FromALaterVersion"), "{}");
+    EXPECT_EQ(Saved<ItemData>().Count(gold), 1000);
+    EXPECT_TRUE(fs::exists(dataFolder.path / "save.json.unreadable-1"));
+}
+
+class UnreadableSave : public Saving, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableSave, IsSetAsideAndNeverOverwritten) {
+    ReplaceFile(DataManager::SaveFile(), GetParam());
+    ReplaceFile(dataFolder.path / "save.json.unreadable-1", "an earlier one");
+    Boot();
+    Rename("afresh");
+    engine.Quit();
+
+    EXPECT_EQ(StoredName(), "afresh");
+    EXPECT_EQ(ReadBytes(dataFolder.path / "save.json.unreadable-1"), "an earlier one");
+    EXPECT_EQ(ReadBytes(dataFolder.path / "save.json.unreadable-2"), GetParam());
+    EXPECT_NE(LogText().find("save.json.unreadable-2"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, UnreadableSave, testing::Values("", "null", R"({"PlayerData":"{\"pla)"));
+
+/// The scene loads at the next tick, which these tests never run.
+class Chapters : public GameFixture {
+protected:
+    static constexpr int first = 201001;
+    static constexpr int second = 201002;
+
+    void SetUp() override {
+        ClearTable("LevelConfig");
+        AddRow("LevelConfig", {{"id", "201001"}, {"lvType", "0"}});
+        AddRow("LevelConfig", {{"id", "401001"}, {"lvType", "2"}});
+        AddRow("LevelConfig", {{"id", "201002"}, {"lvType", "0"}});
+        SetSavedRecord("PlayerData", R"({"playGameCnt":1,"lastPlayLevel":201002})");
+        SetSavedRecord("LevelData", R"({"nowWave":3,"allSkill":{"301010100":[1,0]}})");
+        Boot();
+    }
+};
+
+TEST_F(Chapters, ASavedBattleResumesOnlyAsTheSameKindOnTheSameLevel) {
+    ChapterManager& chapters = Module::Chapter();
+    EXPECT_THROW(chapters.EnterGame(EEnterGameType::Common, 7, false), Error);
+    chapters.ResumeBattle(false);
+    EXPECT_EQ(chapters.BattleLvId(), second);
+    EXPECT_TRUE(chapters.HasSavedBattle());
+
+    chapters.EnterGame(EEnterGameType::Challenge, second, false);
+    EXPECT_FALSE(chapters.HasSavedBattle());
+    EXPECT_EQ(Saved<LevelData>().Data().nowWave, 0);
+}
+
+TEST_F(Chapters, OnlyWinningTheChapterReachedOpensTheNext) {
+    const std::tuple<EEnterGameType, int, int> wins[] = {
+        {EEnterGameType::DailyGold, -1, first},   {EEnterGameType::Challenge, first, first},
+        {EEnterGameType::Common, first, second},  {EEnterGameType::Common, first, second},
+        {EEnterGameType::Common, second, second},
+    };
+    for (const auto& [type, level, reached] : wins) {
+        AppContext::Chapter().EnterGame(type, level, false);
+        AppContext::Chapter().ChapterComplete(false);
+        EXPECT_EQ(AppContext::Chapter().ChapterId(), reached);
+    }
+}
+
+}  // namespace
+}  // namespace horde
