@@ -30,9 +30,12 @@ struct NoGraphics final : GraphicsPort {
     void Draw(Scene&) override {}
     bool SupportsImageEffects() override { return capable; }
     bool Supports(const Shader&) override { return capable; }
-    void Blit(const RenderTexture&, RenderTexture&, const Material*, int) override {}
+    void Blit(const RenderTexture& source, RenderTexture& destination, const Material* material, int pass) override {
+        if (blitter) blitter->Blit(source, destination, material, pass);
+    }
 
     bool capable = true;
+    GraphicsPort* blitter = nullptr;
 };
 
 struct ScriptedSound final : SoundPort {

@@ -1,0 +1,69 @@
+#include "desktop/Launcher.h"
+
+#include <random>
+
+#include "desktop/SettingsFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+
+namespace horde {
+namespace {
+
+constexpr std::chrono::nanoseconds shortestFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+
+/// Answers the local server, when the settings need one.
+std::unique_ptr<LocalServer> FillInSettings(const Folders& folders, const Path& packFolder) {
+    Settings& settings = Settings::Current();
+    std::unique_ptr<LocalServer> server;
+    if (const std::optional<Settings> fromFile = ReadSettingsFile(folders.persistent / "settings.json")) {
+        settings = *fromFile;
+    } else {
+        server = std::make_unique<LocalServer>(packFolder, folders.persistent / "reports.jsonl");
+        server->FillIn(settings);
+    }
+    if (settings.modulePublicKey.empty()) settings.modulePublicKey = Trim(ReadText(folders.streaming / "module.pub"));
+    return server;
+}
+
+}  // namespace
+
+Launcher::Launcher(const Folders& folders, const Path& packFolder)
+    : localServer(FillInSettings(folders, packFolder)),
+      sound(folders.streaming / "sounds"),
+      analytics(folders.persistent / "analytics.jsonl", clock),
+      engine({clock, input, renderer, sound, http, host, analytics, modules}, folders) {
+    Random::Shared().Seed(std::random_device()());
+    engine.GetInput().screenSize = window.Size();
+}
+
+void Launcher::Run(std::string_view firstScene) {
+    engine.GetScene().Load(firstScene);
+    auto frameEnd = std::chrono::steady_clock::now();
+    for (input.Pump(); !input.QuitAsked(); input.Pump()) {
+        FollowMinimising();
+        if (!suspended) {
+            engine.Frame();
+            window.Present();
+            AnnounceScene();
+        }
+        frameEnd = std::max(frameEnd + shortestFrame, std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(frameEnd);
+    }
+    engine.Quit();
+}
+
+void Launcher::FollowMinimising() {
+    if (suspended == input.Minimised()) return;
+    suspended = input.Minimised();
+    sound.SetMuted(suspended);
+    engine.Suspend(suspended);
+}
+
+void Launcher::AnnounceScene() {
+    if (announcedScene == engine.GetScene().Name()) return;
+    announcedScene = engine.GetScene().Name();
+    Log(LogKind::Info, "showing the scene " + announcedScene);
+}
+
+}  // namespace horde

@@ -1,0 +1,146 @@
+#include "desktop/net/CurlHttp.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
+#include "engine/ports/WebRequest.h"
+
+namespace horde {
+namespace {
+
+constexpr long connectSeconds = 10;
+/// A transfer that stands still for this long has failed.
+constexpr long stallSeconds = 20;
+
+/// Takes over a text that the library made.
+std::string Take(char* text) {
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    return text ? text : "";
+}
+
+/// Read by the parser that will also connect, so the two cannot disagree. Empty for a malformed address.
+std::string PartOf(const std::string& url, CURLUPart part) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* text = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        curl_url_get(parsed.get(), part, &text, 0);
+    }
+    return ToLower(Take(text));
+}
+
+bool IsLoopback(const std::string& url) {
+    const std::string host = PartOf(url, CURLUPART_HOST);
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
+    return host == "localhost" || host == "[::1]";
+}
+
+std::string Encode(const WebRequest::Form& form) {
+    const auto escape = [](const std::string& text) {
+        return Take(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())));
+    };
+    std::string body;
+    for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + escape(name) + "=" + escape(value);
+    return body;
+}
+
+size_t Receive(char* bytes, size_t, size_t count, void* body) {
+    static_cast<std::string*>(body)->append(bytes, count);
+    return count;
+}
+
+}  // namespace
+
+bool IsAllowedAddress(const std::string& url) {
+    const std::string scheme = PartOf(url, CURLUPART_SCHEME);
+    return scheme == "https" || (scheme == "http" && IsLoopback(url));
+}
+
+class CurlHttp::Transfer {
+public:
+    Transfer(CURLM* multi, std::shared_ptr<WebRequest> sent) : multi(multi), request(std::move(sent)) {
+        if (!easy) Fail("cannot start a request to {}", request->url);
+        curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connectSeconds);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->body);
+        // Through a proxy, plain text meant for this machine would leave it.
+        if (IsLoopback(request->url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        if (request->form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, Encode(*request->form).c_str());
+        curl_multi_add_handle(multi, easy);
+    }
+
+    ~Transfer() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+    }
+
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    bool Is(const CURL* handle) const { return handle == easy; }
+
+    void UpdateProgress() {
+        curl_off_t total = 0;
+        curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        if (total > 0) request->progress = static_cast<float>(request->body.size()) / static_cast<float>(total);
+    }
+
+    void Finish(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        if (result != CURLE_OK) {
+            request->error = curl_easy_strerror(result);
+        } else if (status / 100 != 2) {
+            request->error = fmt::format("HTTP status {}", status);
+        } else {
+            request->progress = 1;
+        }
+        request->done = true;
+    }
+
+private:
+    CURLM* multi;
+    CURL* easy = curl_easy_init();
+    std::shared_ptr<WebRequest> request;
+};
+
+CurlHttp::CurlHttp() : multi(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr) {
+    if (!multi) Fail("cannot start the HTTP client");
+}
+
+CurlHttp::~CurlHttp() {
+    transfers.clear();
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+}
+
+void CurlHttp::Send(std::shared_ptr<WebRequest> request) {
+    if (IsAllowedAddress(request->url)) {
+        transfers.emplace_back(multi, std::move(request));
+    } else {
+        request->error = "refused: neither an https address nor one of this machine";
+        request->done = true;
+    }
+}
+
+void CurlHttp::Poll() {
+    if (transfers.empty()) return;
+    int remaining = 0;
+    curl_multi_perform(multi, &remaining);
+    for (Transfer& transfer : transfers) transfer.UpdateProgress();
+
+    while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+        const auto finished = std::ranges::find_if(
+            transfers, [&](const Transfer& transfer) { return transfer.Is(message->easy_handle); });
+        finished->Finish(message->data.result);
+        transfers.erase(finished);
+    }
+}
+
+}  // namespace horde

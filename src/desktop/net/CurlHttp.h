@@ -1,0 +1,28 @@
+/// The HTTP port on libcurl. Certificates are verified, and redirections are not followed.
+#pragma once
+
+#include <list>
+
+#include "engine/ports/Ports.h"
+
+namespace horde {
+
+/// Https anywhere; plain http to this machine only.
+bool IsAllowedAddress(const std::string& url);
+
+class CurlHttp final : public HttpPort {
+public:
+    CurlHttp();
+    ~CurlHttp() override;
+
+    void Send(std::shared_ptr<WebRequest> request) override;
+    void Poll() override;
+
+private:
+    class Transfer;
+
+    void* multi;
+    std::list<Transfer> transfers;
+};
+
+}  // namespace horde

@@ -1,0 +1,37 @@
+/// Stands in for the content, time and report servers, on the loopback address. It runs on threads of its own, which
+/// touch nothing of the game.
+#pragma once
+
+#include <memory>
+#include <thread>
+
+#include "engine/io/Files.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace horde {
+
+struct Settings;
+
+class LocalServer {
+public:
+    static constexpr int anyFreePort = 0;
+
+    /// Serves the pack and digest in `packFolder` for every channel, version and catalog, and appends each report to
+    /// `reportFile` as a line of JSON.
+    LocalServer(const Path& packFolder, const Path& reportFile, int wantedPort = anyFreePort);
+    ~LocalServer();
+
+    int Port() const { return port; }
+    /// Points the three addresses at this server.
+    void FillIn(Settings& settings) const;
+
+private:
+    std::unique_ptr<httplib::Server> server;
+    int port;
+    std::jthread listener;
+};
+
+}  // namespace horde

@@ -1,0 +1,37 @@
+/// The resizable portrait window and its OpenGL ES 3 context. There is one at a time.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+
+namespace horde {
+
+class Window {
+public:
+    /// An off-screen window needs no display, and is good for drawing into textures only.
+    enum class Place { OnScreen, OffScreen };
+
+    /// Throws, in one line, when there is no display.
+    explicit Window(Place place);
+
+    /// In pixels.
+    glm::ivec2 Size() const;
+    /// From SDL's coordinates to pixels from the bottom left corner.
+    Vector2 ToPixels(int x, int y) const;
+    void Present();
+
+private:
+    struct Video {
+        explicit Video(Place place);
+        ~Video();
+    };
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+};
+
+}  // namespace horde

@@ -1,0 +1,78 @@
+#include "desktop/window/WindowInput.h"
+
+#include <SDL_events.h>
+
+#include "desktop/window/Window.h"
+
+namespace horde {
+namespace {
+
+/// By place, not by label, so that the four steering letters stay together on any layout.
+constexpr std::pair<SDL_Scancode, Key> keys[] = {
+    {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_B, Key::B},
+    {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_W, Key::W},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+};
+
+bool IsFingerChange(const SDL_Event& event) {
+    return (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
+           event.button.button == SDL_BUTTON_LEFT;
+}
+
+}  // namespace
+
+WindowInput::WindowInput(const Window& window) : window(window) {}
+
+WindowInput::~WindowInput() = default;
+
+void WindowInput::Pump() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            quitAsked = true;
+        } else if (event.type != SDL_WINDOWEVENT) {
+            waiting.push_back(event);
+        } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            minimised = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+            minimised = false;
+        }
+    }
+}
+
+void WindowInput::Poll(Input& input) {
+    input.screenSize = window.Size();
+    // A frame ends at a press or a release, so that however slow it is, each is seen where it happened.
+    auto end = std::ranges::find_if(waiting, IsFingerChange);
+    if (end != waiting.end()) ++end;
+    std::for_each(waiting.begin(), end, [&](const SDL_Event& event) { Apply(event, input); });
+    waiting.erase(waiting.begin(), end);
+}
+
+void WindowInput::Apply(const SDL_Event& event, Input& input) const {
+    if (IsFingerChange(event)) {
+        input.mousePosition = window.ToPixels(event.button.x, event.button.y);
+        input.SetKey(Key::MouseButton, event.type == SDL_MOUSEBUTTONDOWN);
+    } else if (event.type == SDL_MOUSEMOTION) {
+        input.mousePosition = window.ToPixels(event.motion.x, event.motion.y);
+    } else if (event.type == SDL_MOUSEWHEEL) {
+        input.wheel += event.wheel.preciseY;
+    } else if (event.type == SDL_TEXTINPUT) {
+        input.typed += event.text.text;
+    } else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !event.key.repeat) {
+        for (const auto& [place, key] : keys) {
+            if (place == event.key.keysym.scancode) input.SetKey(key, event.type == SDL_KEYDOWN);
+        }
+    }
+}
+
+}  // namespace horde
