@@ -89,6 +89,8 @@ public:
     virtual void SetIsBoss(bool value) { _isBoss = value; }
     /// Null for anything but a monster.
     virtual Enemy* AsEnemy() { return nullptr; }
+    /// A monster's projectile, which a storm wipes out.
+    virtual bool IsEnemyBullet() const { return false; }
     /// Ended by EntityManager::ClearEnemy.
     virtual bool AutoKill() const { return false; }
 

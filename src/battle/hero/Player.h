@@ -94,7 +94,6 @@ public:
     void PlayDie(Callback callback) override;
     /// Hands over to the level flow. The body stays on the field until a revive or the end of the battle.
     void WillRelease() override;
-    void ReviveEffect(Callback action);
     void InitReviveProtect();
     void UseRevive();
 
@@ -105,6 +104,8 @@ public:
     float GetAnimaDuration(std::string_view animaName) const;
     /// For the battle window, when the joystick is pressed or let go.
     void PlayGunAni(bool bDown);
+    /// Shows the revive marker for a moment, and then runs `action`.
+    void ReviveEffect(Callback action);
     void PlayLvUp();
     bool IsPlayingUp() const { return isPlayingUP; }
     /// These two keep the invincible marker only. What protects is the hit window.
@@ -184,7 +185,6 @@ private:
     void OnCreate() override;
     void ReadTalents();
     void ResetLooks();
-    void RefillLife();
 
     void AgeHitWindow(float delta);
     void HealOverTime(float delta);
@@ -202,6 +202,10 @@ private:
 
     void FlashRed();
     void ShowHeal(int amount);
+
+    void TickWeapons(float delta);
+    void RefreshCooldowns();
+    bool MainSkillAims() const;
 
     void ApplySkillsOfPiece(int equipId);
 

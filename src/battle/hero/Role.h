@@ -64,7 +64,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    void Die(std::string_view name);
+    void BeginDeath(std::string_view name);
     void Begin(std::string_view name, RoleBehaviorType state);
     void ReposeShot(std::string_view name, RoleBehaviorType state);
     void EndShotAfter(float clipSeconds);
