@@ -52,7 +52,7 @@ public:
     void ReleaseSceneObject();
     /// Centres the window in its parent, and stretches a full-screen one over it.
     void DefaultSet();
-    /// The window's own canvas, added when it has none.
+    /// The window's own canvas, added when it has none. Only for a window that is loaded, and so has its parent.
     virtual horde::Canvas& InitCanvas();
 
     bool IsActive() const { return bActive; }

@@ -1,0 +1,307 @@
+// The start, from the first frame to the first scene, and what reaches the boot component afterwards.
+#include "data/records/PlayerData.h"
+#include "engine/io/Crypto.h"
+#include "engine/scene/Scene.h"
+#include "framework/PackUtil.h"
+#include "framework/Settings.h"
+#include "framework/StringEncrypt.h"
+#include "framework/Util.h"
+#include "framework/app/GameApp.h"
+#include "framework/app/UISplash.h"
+#include "framework/managers/MainAdManager.h"
+#include "framework/managers/MainAnalyticsManager.h"
+#include "framework/managers/MainPayManager.h"
+#include "hotupdate/managers/Passive.h"
+#include "support/GameFixture.h"
+
+namespace horde {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class BootTest : public GameFixture {
+protected:
+    static GameApp& App() { return GameApp::Instance(); }
+    static Path DigestFile() { return GameApp::root() / "game.meta"; }
+
+    std::string MakeGoodPack(std::string_view module = "code") { return MakePack(tables, module, privateKey); }
+
+    int Requests(std::string_view ending) const {
+        return std::ranges::count_if(ports.http.answered, [&](const WebRequest& r) { return r.url.ends_with(ending); });
+    }
+
+    /// Lets `spoil` change the server's first `count` answers for that address.
+    void SpoilAnswers(std::string ending, int count, std::function<void(WebRequest&)> spoil) {
+        ports.http.server = [=, this, inner = ports.http.server](WebRequest& request) {
+            inner(request);
+            if (request.url.ends_with(ending) && Requests(ending) < count) spoil(request);
+        };
+    }
+
+    /// Launches a start that must stop with one reported exception, and gives that exception's text.
+    std::string FailedStart() {
+        Launch();
+        RunFor(1);
+        EXPECT_TRUE(App().splash);
+        EXPECT_EQ(Requests("/game/report.php"), 1);
+        const Texts problems = TakeProblems();
+        return problems.size() == 1 ? problems[0] : "";
+    }
+
+    bool RunUntilManagers() { return RunUntil(AppContext::IsReady); }
+};
+
+TEST_F(BootTest, AReturningPlayerDownloadsThePackAndArrivesHomeToMusic) {
+    Boot();
+    EXPECT_EQ(engine.GetScene().Name(), "Home");
+    EXPECT_EQ(ports.sound.playCounts["music_home"], 1);
+    EXPECT_EQ(ports.loader.supplements, 6);
+    EXPECT_EQ(ports.loader.loads, 1);
+    EXPECT_EQ(Requests("https://content.test/game/Test/1.0.1/Release/Lua.pack"), 1);
+    EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), pack);
+    EXPECT_EQ(ReadBytes(DigestFile()), "\xEF\xBB\xBF" + StringEncrypt::PackDigest(pack));
+    EXPECT_FALSE(engine.GetScene().FindNamed("UISplash"));
+    App().HideSplash();
+}
+
+TEST_F(BootTest, ANewPlayerGoesStraightIntoBattle) {
+    Boot(Visitor::New);
+    EXPECT_EQ(engine.GetScene().Name(), "Game");
+    EXPECT_EQ(ports.sound.playCounts["music_home"], 0);
+    const AnalyticsProperties expected{{"first_begin", true}, {"log_type", 1}, {"push_id", 1}, {"is_new", true}};
+    EXPECT_EQ(ports.analytics.events.at(0), std::pair(std::string("start_login"), expected));
+}
+
+TEST_F(BootTest, NothingIsFetchedBeforeAuthorisationAndASecondOneStartsNothingAgain) {
+    ports.host.methods.erase("Login");
+    Launch();
+    Step();
+    engine.Suspend(true);  // the host's login screen
+    engine.Suspend(false);
+    RunFor(1);
+    EXPECT_TRUE(ports.http.answered.empty());
+
+    for (int i = 0; i < 2; ++i) {
+        ports.host.callbacks.push_back({"OnUserAuth"});
+        Step(6);
+    }
+    EXPECT_EQ(Requests("common.php"), 2);
+    EXPECT_EQ(Requests("Lua.meta"), 1);
+}
+
+class ChooserTest : public BootTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(ChooserTest, WaitsForAButtonWhichPicksTheCatalog) {
+    ReplaceFile(dataFolder.path / "cert.txt", "");
+    Launch();
+    RunFor(1);
+    EXPECT_TRUE(ports.http.answered.empty());
+    Click(App().UICatalog->Get(GetParam().first));
+    ASSERT_TRUE(RunUntilManagers());
+    EXPECT_FALSE(App().UICatalog->ActiveSelf());
+    EXPECT_EQ(Requests(GetParam().second), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, ChooserTest,
+                         testing::Values(std::pair("Run", "/Release/Lua.pack"),
+                                         std::pair("SwitchDebug", "/Debug/Lua.pack")),
+                         [](const auto& info) { return info.param.first; });
+
+enum class Stored { Intact, Damaged, Deleted, CutBetweenWrites, Outdated };
+HORDE_ENUM_NAMES(Stored, Intact, Damaged, Deleted, CutBetweenWrites, Outdated)
+
+class StoredPackTest : public BootTest, public testing::WithParamInterface<Stored> {};
+
+TEST_P(StoredPackTest, IsFetchedAgainUnlessIntact) {
+    using enum Stored;
+    const Stored stored = GetParam();
+    pack = MakeGoodPack();
+    const std::string old = MakeGoodPack("old code");
+    if (stored != Deleted) {
+        ReplaceFile(PackUtil::StoredPack(), stored == Damaged ? pack.substr(1) : stored == Outdated ? old : pack);
+    }
+    const std::string& digested = stored == CutBetweenWrites || stored == Outdated ? old : pack;
+    ReplaceFile(DigestFile(), "\xEF\xBB\xBF" + StringEncrypt::PackDigest(digested));
+
+    Boot();
+    EXPECT_EQ(Requests("Lua.pack"), stored == Intact ? 0 : 1);
+    EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), pack);
+    EXPECT_EQ(ReadText(DigestFile()), StringEncrypt::PackDigest(pack));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, StoredPackTest,
+                         testing::Values(Stored::Intact, Stored::Damaged, Stored::Deleted, Stored::CutBetweenWrites,
+                                         Stored::Outdated),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_F(BootTest, SurvivesAServerThatFailsAndThenAnswers) {
+    for (const char* ending : {"common.php", "Lua.meta", "Lua.pack"}) {
+        SpoilAnswers(ending, 3, [](WebRequest& request) { request.error = "503"; });
+    }
+    Launch();
+    int tips = 0;
+    bool wasShown = false;
+    ASSERT_TRUE(RunUntil([&] {
+        const bool shown = App().network->ActiveSelf();
+        tips += shown && !wasShown;
+        wasShown = shown;
+        return AppContext::IsReady();
+    }));
+    EXPECT_EQ(tips, 1 + 3 + 3);  // server time shows it once for a run of failures
+    EXPECT_NEAR(ports.clock.now, 9 * 0.5, 0.5);
+    EXPECT_EQ(Requests("Lua.meta"), 4);
+}
+
+TEST_F(BootTest, APackWithAWrongDigestIsNeverStored) {
+    SpoilAnswers("Lua.pack", 3, [](WebRequest& request) { request.body.back() ^= 1; });
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Requests("Lua.pack") == 3; }));
+    EXPECT_FALSE(std::filesystem::exists(PackUtil::StoredPack()));
+    EXPECT_EQ(ports.loader.loads, 0);
+    EXPECT_TRUE(RunUntilManagers());
+}
+
+TEST_F(BootTest, APackPublishedBetweenTheTwoRequestsIsPickedUp) {
+    SpoilAnswers("Lua.meta", 1, [this](WebRequest&) { pack = MakeGoodPack("newer code"); });
+    Boot();
+    EXPECT_EQ(PackUtil::Get(GameApp::moduleEntry), "newer code");
+}
+
+enum class Forgery { ChangedModule, NoSignature, OtherKey, NoKey, NoModule };
+HORDE_ENUM_NAMES(Forgery, ChangedModule, NoSignature, OtherKey, NoKey, NoModule)
+
+class ForgeryTest : public BootTest, public testing::WithParamInterface<Forgery> {};
+
+TEST_P(ForgeryTest, NeverReachesTheLoader) {
+    using enum Forgery;
+    const Forgery forgery = GetParam();
+    const std::string key = forgery == OtherKey ? Ed25519::MakeKeyPair().privateKey : privateKey;
+    PackUtil::Entries entries;
+    if (forgery != NoModule) entries.Set("HotUpdate.dll.bytes", forgery == ChangedModule ? "evil" : "code");
+    if (forgery != NoSignature) entries.Set("HotUpdate.dll.sig", Ed25519::Sign(key, "code"));
+    if (forgery == NoKey) Settings::Current().modulePublicKey.clear();
+    pack = PackUtil::write(entries);
+
+    EXPECT_TRUE(FailedStart().find(forgery == NoModule ? "HotUpdate.dll.bytes" : "cannot load") != std::string::npos);
+    EXPECT_EQ(ports.loader.loads, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, ForgeryTest,
+                         testing::Values(Forgery::ChangedModule, Forgery::NoSignature, Forgery::OtherKey,
+                                         Forgery::NoKey, Forgery::NoModule),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_F(BootTest, AStartThatFailedAmongTheManagersIgnoresTheHostAndQuitsQuietly) {
+    tables.erase("SoundConfig");
+    EXPECT_TRUE(FailedStart().find("SoundConfig") != std::string::npos);
+    for (const char* method : {"rewardVideoAdResult", "OnPaySuccess", "OnPayFail", "OnPayCancel", "OnPayFinish"}) {
+        ports.host.callbacks.push_back({method, "a_b_1"});
+    }
+    Step();
+    engine.Quit();
+    EXPECT_TRUE(ports.analytics.events.empty());
+}
+
+TEST_F(BootTest, TheSplashFollowsProgressWhichNeverFallsWithinAPhase) {
+    using enum GameLoadingState;
+    ports.host.methods.erase("Login");
+    Launch();
+    EXPECT_EQ(App().splash->labVer->text, "1.0.1");
+    const std::tuple<GameLoadingState, float, std::string, float> steps[] = {
+        {LoadingHotFix, 24.5f, "加载服务器资源包24%", 180}, {LoadingHotFix, 10, "加载服务器资源包24%", 180},
+        {LoadingNecessary, 10, "加载游戏必须资源10%", 75},  {LoadingHome, 25.5f, "加载主界面26%", 195},
+        {LoadingGame, 120, "加载游戏场景120%", 750},        {GameLoadingState{7}, 0, "", 0},
+    };
+    for (const auto& [phase, progress, text, width] : steps) {
+        App().UpdateLoadingState(phase, progress);
+        Step();
+        EXPECT_EQ(App().splash->loadingTextText().text, text);
+        EXPECT_FLOAT_EQ(App().splash->maskRectTransform().Size().x, width);
+    }
+}
+
+Texts heard;
+
+struct ListeningAds final : Passive<MainAdManager> {
+    void OnVideo(bool success) override { heard.push_back(success ? "watched" : "skipped"); }
+};
+
+struct ListeningPay final : Passive<MainPayManager> {
+    void CheckPayLocalData() override { heard.push_back("kept"); }
+    void CheckLastCpOrderId() override { heard.push_back("last"); }
+    void OnPaySuccess(std::string_view text) override { heard.push_back(fmt::format("paid {}", text)); }
+    void OnPayFail(std::string_view text) override { heard.push_back(fmt::format("failed {}", text)); }
+    void OnPayCancel(std::string_view text) override { heard.push_back(fmt::format("cancelled {}", text)); }
+};
+
+TEST_F(BootTest, TheHostsOutcomesReachTheirManagers) {
+    ports.loader.module.Add<ListeningAds>("AdManager");
+    ports.loader.module.Add<ListeningPay>("PayManager");
+    Boot();
+    ports.host.callbacks = {{"rewardVideoAdResult", "__1"},
+                            {"rewardVideoAdResult", "1_1_0"},
+                            {"rewardVideoAdResult", "1_1"},
+                            {"OnPaySuccess", "a"},
+                            {"OnPayFail", "b"},
+                            {"OnPayCancel", "c"},
+                            {"OnPayFinish", "d"},
+                            {"NoSuchMethod"}};
+    Step();
+    EXPECT_EQ(heard, (Texts{"kept", "watched", "skipped", "skipped", "paid a", "failed b", "cancelled c", "last"}));
+}
+
+TEST_F(BootTest, TheFirstFiveExceptionsAreReportedEvenWithoutALogFile) {
+    Boot();
+    const Path log = dataFolder.path / "log.txt";
+    Log(LogKind::Error, "only an error");
+    Log(LogKind::Exception, "boom", "here");
+    EXPECT_TRUE(ReadText(log).ends_with("Exception : Exception: cond--boom\nstack: here\n"));
+
+    std::filesystem::remove(log);
+    std::filesystem::create_directory(log);
+    for (int i = 0; i < 6; ++i) Log(LogKind::Exception, "boom", "here");
+    Step();
+    EXPECT_EQ(TakeProblems().size(), 7u);
+    EXPECT_EQ(Requests("/game/report.php"), 5);
+    EXPECT_EQ(ports.http.answered.back().form,
+              (WebRequest::Form{{"content", "Exception: cond--boom\nstack: here"}, {"channel", "Test"}}));
+}
+
+TEST_F(BootTest, QuittingRecordsTheTimeAndTracksTheDuration) {
+    Boot();
+    RunFor(3);
+    engine.Quit();
+    EXPECT_EQ(Saved<PlayerData>().LastGameTime(), Util::GetDateTime(ScriptedClock::startUnixSeconds + 3));
+    const AnalyticsProperties expected{{"duration", int64_t{3}}};
+    EXPECT_EQ(ports.analytics.events.back(), std::pair(std::string("leave_game"), expected));
+}
+
+TEST_F(BootTest, EveryAnalyticsEventCarriesLiveValuesBesideThoseOfTheLogin) {
+    Boot();
+    const ScriptedAnalytics& sent = ports.analytics;
+    EXPECT_EQ(sent.account, "tester");
+    EXPECT_EQ(sent.autoTracked.size(), 6u);
+    const AnalyticsValue firstPlay = sent.superProperties.Get("is_first_play");
+    Saved<PlayerData>().SetIsFirstPlay(!std::get<bool>(firstPlay));
+    Saved<PlayerData>().SetPlayGameCnt(41);
+    Saved<PlayerData>().SetPayCnt(7);
+    MainAnalyticsManager::Instance().Track("anything", {});
+
+    const auto keysOf = [](const AnalyticsProperties& properties) {
+        std::string keys;
+        for (const auto& [key, value] : properties) keys += key + " ";
+        return keys;
+    };
+    EXPECT_EQ(keysOf(sent.superProperties),
+              "account_id platform is_first_play device_id lifetime main_level match_levelnum begin_coin_num "
+              "begin_diamond_num role_level ");
+    EXPECT_EQ(keysOf(sent.userProperties),
+              "account_id register_channel register_time first_pay_time last_login_time last_pay_time max_level "
+              "max_chanlevel max_role_level total_pay_amount total_equip_amount total_power_amount ");
+    EXPECT_EQ(sent.superProperties.Get("is_first_play"), firstPlay);
+    EXPECT_EQ(sent.superProperties.Get("match_levelnum"), AnalyticsValue(41));
+    EXPECT_EQ(sent.userProperties.Get("total_pay_amount"), AnalyticsValue(7));
+}
+
+}  // namespace
+}  // namespace horde
