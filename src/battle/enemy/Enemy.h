@@ -179,6 +179,13 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The guard of every hook, since skills call them in every frame: false, and no change, when the monster is in
+    /// that state already or is dying.
+    bool EnterAniState(EnemyAniState state) {
+        if (aniState == state || aniState == EnemyAniState::Die) return false;
+        aniState = state;
+        return true;
+    }
 
     SpriteRenderer* spSize = nullptr;  // as wide as the collider
     SpriteRenderer* sp = nullptr;      // flashes at a hit; without it a monster does not flinch at all

@@ -1,0 +1,152 @@
+#include "weapons/UIBaseSkill.h"
+
+#include "battle/GameContext.h"
+#include "battle/entity/EntityManager.h"
+#include "data/AutoGenerate/WeaponRows.h"
+#include "data/records/LevelData.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "framework/GameConfig.h"
+#include "framework/managers/MainPlayerManager.h"
+#include "weapons/GameSkillConfig.h"
+
+namespace horde {
+namespace {
+
+constexpr size_t mostOffers = 3;
+
+const HeroSkillLevelConfigData& LevelRow(int id) {
+    const HeroSkillLevelConfigData* row = GameContext::Entity().GetSkillLevelCfgById(id);
+    if (!row) Fail("no weapon level row {}", id);
+    return *row;
+}
+
+void AddAtt(int limit, Property parameter, int index, int skillBase, std::vector<int>& attList) {
+    const int attribute = EnumValue(parameter);
+    if (attribute >= 0 && Saved<LevelData>().GetSkillAttGetCnt(skillBase, attribute) < limit) attList.push_back(index);
+}
+
+/// The slots of the weapon's next level whose attributes may still be taken.
+std::vector<int> OpenSlots(const HeroSkillConfigData& weapon) {
+    const int id = weapon.skillID;
+    const HeroSkillLevelConfigData& next = LevelRow(id + Saved<LevelData>().GetSkillLv(id) + 1);
+    std::vector<int> slots;
+    AddAtt(weapon.limit1, next.parameter1, 1, id, slots);
+    AddAtt(weapon.limit2, next.parameter2, 2, id, slots);
+    AddAtt(weapon.limit3, next.parameter3, 3, id, slots);
+    return slots;
+}
+
+int PairCode(const std::vector<int>& slots) {
+    const size_t first = Random::Range(0, static_cast<int>(slots.size()));
+    return slots[first] * 10 + slots[(first + 1) % slots.size()];
+}
+
+}  // namespace
+
+void UIBaseSkill::SetData() {
+    showSkillList.clear();
+    ListCandidates();
+    // The total is never lowered, so a draw beyond the remaining weights falls to the first candidate.
+    int total = 0;
+    for (const Candidate& candidate : canSelectSkillList) total += candidate.weight;
+    if (canSelectSkillList.empty()) canSelectSkillList = canGetSkillList;
+
+    while (showSkillList.size() < mostOffers && !canSelectSkillList.empty()) {
+        const auto drawn = canSelectSkillList.begin() + static_cast<ptrdiff_t>(Draw(total));
+        const int id = drawn->weapon->skillID;
+        if (drawn->kind == WeaponOffer::Kind::Level && Saved<LevelData>().HasSkill(id)) {
+            if (OfferLevel(*drawn->weapon)) continue;
+        } else {
+            showSkillList.push_back({id, drawn->kind});
+        }
+        canSelectSkillList.erase(drawn);
+    }
+}
+
+void UIBaseSkill::ListCandidates() {
+    using GameSkillConfig::RollSkillRatio;
+    canSelectSkillList.clear();
+    canGetSkillList.clear();
+    LevelData& record = Saved<LevelData>();
+    const bool hasRoom = std::cmp_less(record.AllSkills().size(), GameConfig::MaxSkillCnt);
+    for (const HeroSkillConfigData& weapon : GameContext::Entity().GetSkillCfgs()) {
+        const int id = weapon.skillID;
+        if (weapon.superSkill == id) continue;
+        if (!weapon.isInitialWeapon && !record.HasSkill(id)) {
+            if (!hasRoom || !AppContext::Player().SkillHasUnlock(id)) continue;
+            auto& list = type == upgradesFirst ? canGetSkillList : canSelectSkillList;
+            list.push_back({&weapon, WeaponOffer::Kind::Level, RollSkillRatio[0]});
+        } else if (const int level = record.GetSkillLv(id); level != -1) {
+            const auto kind = level == GameConfig::MaxSkillLv ? WeaponOffer::Kind::Super : WeaponOffer::Kind::Level;
+            canSelectSkillList.push_back({&weapon, kind, RollSkillRatio[EnumValue(kind)]});
+        }
+    }
+}
+
+size_t UIBaseSkill::Draw(int total) const {
+    const float drawn = Random::Range(0.0f, static_cast<float>(total));
+    int sum = 0;
+    for (size_t i = 0; i < canSelectSkillList.size(); ++i) {
+        sum += canSelectSkillList[i].weight;
+        if (static_cast<float>(sum) >= drawn) return i;
+    }
+    return 0;
+}
+
+bool UIBaseSkill::OfferLevel(const HeroSkillConfigData& weapon) {
+    const int id = weapon.skillID;
+    const std::vector<int> slots = OpenSlots(weapon);
+    const bool hasOnly = LevelRow(id + 1).parameterOnly != Property::None;
+    const auto earlier = std::ranges::find(showSkillList, id, &WeaponOffer::id);
+
+    bool single = false;
+    bool stays = false;
+    if (slots.empty()) {  // there is just one thing to offer, so it is offered once
+        single = hasOnly;
+    } else if (earlier == showSkillList.end()) {
+        single = Random::Range(0, 100) <= GameSkillConfig::HeroSkillTypeRatio[0] && hasOnly;
+        stays = true;
+    } else if (earlier->IsPair()) {
+        single = hasOnly;
+        stays = !hasOnly;
+    }
+    const int code = single ? WeaponOffer::onlyAttribute : slots.empty() ? WeaponOffer::noAttribute : PairCode(slots);
+    showSkillList.push_back({id, WeaponOffer::Kind::Level, code});
+    return stays;
+}
+
+Property Util::GetProperty(const HeroSkillLevelConfigData& cfg, int attIndex) {
+    switch (attIndex) {
+        case 1: return cfg.parameter1;
+        case 2: return cfg.parameter2;
+        case 3: return cfg.parameter3;
+        default: return cfg.parameterOnly;
+    }
+}
+
+float Util::GetPropertyVal(const HeroSkillLevelConfigData& cfg, int attIndex) {
+    switch (attIndex) {
+        case 1: return cfg.parameterValue1;
+        case 2: return cfg.parameterValue2;
+        case 3: return cfg.parameterValue3;
+        default: return cfg.parameterOnlyValue;
+    }
+}
+
+std::string Util::GetPropertyStr(Property property, int skillId, int attIndex) {
+    if (property == Property::None) return {};
+    const EntityManager& entities = GameContext::Entity();
+    const int taken = Saved<LevelData>().GetSkillAttGetCnt(skillId, EnumValue(property));
+    const HeroSkillLevelConfigData* row = entities.GetSkillLevelCfgById(skillId + taken + 1);
+    const float value = row ? GetPropertyVal(*row, attIndex) : 0;
+
+    const bool isAmount = property == Property::BulletNum || property == Property::AttackPenetrate ||
+                          property == Property::SpringbackCnt || property == Property::FlySpeed;
+    const std::string text = isAmount ? fmt::format("{:.7g}", value) : fmt::format("{:.7g}%", std::abs(value * 100));
+    const auto& description =
+        Require(entities.GetParameterDescCfgById(EnumValue(property)), "attribute description row");
+    return ReplaceAll(description.desc, "{0}", text);
+}
+
+}  // namespace horde
