@@ -228,6 +228,7 @@ private:
     void CreateChallengeExp();
     void PlayDieAnimation();
     bool BeginDeathPose(std::string_view name);
+    void SetSkeletonAlpha(float alpha);
     void FinishDeath();
     void CountKill();
     void SetWhite(float amount);
@@ -244,7 +245,7 @@ private:
     bool createFood = false;
     bool createBox = false;
     bool hasSkillAddHp = false;
-    bool dropsExp = false;
+    bool inWave = false;  // made from a group row; one that was summoned drops no experience
     float dmgRatio = 1;
     float baseHpRate = 0;
     float _debuffResistance = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -239,6 +240,11 @@ protected:
     std::vector<BaseDebuff*> debuffs;
 
 private:
+    struct Pose {
+        Vector3 euler;
+        Vector3 scale;
+    };
+
     void End();
     void DropCarried();
     BaseDebuff* FindDebuff(EDeBuffType debuff) const;
@@ -247,6 +253,7 @@ private:
     int _rate = 0;
     bool cleanedUp = true;
     Lifetime use;
+    std::optional<Pose> unattachedPose;  // put back at Recycle, so that a parent leaves no mark on the next use
     std::vector<EntityRef<Entity>> carried;
     std::vector<std::unique_ptr<BaseDebuff>> debuffStore;  // owns the objects, which serve again after they expire
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/entity/Entity.h"
+#include "engine/core/Signal.h"
 #include "framework/ITick.h"
 
 namespace horde {
@@ -147,6 +148,9 @@ public:
     void ClearEnemy(DeathReason reason);
     /// Recycles everything at once, without deaths. Coins that have not been collected stay.
     void ClearAll(bool ignorePlayer, bool ignoreBoss);
+    /// Raised at the end of ClearAll and of Exit, for hazards that keep counts of their whole class. Listeners may be
+    /// added during static initialisation.
+    static Signal<>& OnCleared();
     void ClearDestroyedEntity();
     void ResetArea();
     /// Forgets all entities without recycling them.
@@ -181,6 +185,8 @@ private:
     void CheckHeroContacts();
     void CheckMonsterHits();
     void TickLabels(float delta);
+    template <class Predicate>
+    void RecycleIf(std::vector<Entity*>& list, const Predicate& leaves);
     void ClearMarkersAndLabels();
 
     Handle<Node> root;
@@ -191,7 +197,7 @@ private:
     std::vector<Label*> labels;
     std::vector<MonsterWarnning*> warns;
     Handle<BossFlag> bossFlag;
-    LifeToken bossFlagShown;  // dies when the flag goes back to its pool
+    std::vector<Entity*> leaving;  // scratch
 };
 
 }  // namespace horde

@@ -5,10 +5,6 @@
 
 namespace horde {
 
-namespace avoidance {
-class Obstacle;
-}
-
 class RectObstacle final : public Component {
 public:
     /// Where the corners stand now. Each of these does nothing the second time.
@@ -22,7 +18,7 @@ private:
     Node* pos2 = nullptr;
     Node* pos3 = nullptr;
     Node* pos4 = nullptr;
-    avoidance::Obstacle* headObt = nullptr;
+    int headObt = -1;  // its number in the simulator
 };
 
 }  // namespace horde
