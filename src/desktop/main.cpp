@@ -70,6 +70,13 @@ int Main(const std::vector<std::string_view>& arguments) {
 }  // namespace
 }  // namespace horde
 
+#ifdef __SANITIZE_ADDRESS__
+/// The graphics drivers leak as they are unloaded. Our own leaks are found by the headless tests.
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}
+#endif
+
 int main(int count, char** arguments) {
     try {
         return horde::Main({arguments + 1, arguments + count});

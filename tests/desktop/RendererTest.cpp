@@ -109,6 +109,13 @@ TEST_F(Drawing, TilesMeetWithoutASeamAndBordersKeepTheirSize) {
     EXPECT_EQ(BoundsOf(blue), (Rect{{55, 55}, {345, 145}}));
 }
 
+TEST_F(Drawing, AGradientGivenInSharesSpansItsShape) {
+    Show(MakeSprite({100, 100}, R"(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+        <stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/></linearGradient></defs>
+        <rect width="100" height="100" fill='url(#g)'/>)"));
+    EXPECT_NEAR(Middle().r, 128, 8);
+}
+
 TEST_F(Drawing, TheThreeStylesShareOneDrawCall) {
     camera.background = {0, 0, 0.5f};
     const Sprite* square = Square("red");

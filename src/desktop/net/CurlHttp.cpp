@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/ports/WebRequest.h"
 
@@ -102,6 +103,7 @@ public:
             request->progress = 1;
         }
         request->done = true;
+        Log(LogKind::Info, fmt::format("{}: {}", request->url, request->Succeeded() ? "done" : request->error));
     }
 
 private:

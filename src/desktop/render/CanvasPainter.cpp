@@ -65,7 +65,7 @@ void CanvasPainter::DrawText(const Text& text, const Canvas& canvas) {
     };
     const Outline* outline = text.GetNode().FindComponent<Outline>();
     if (outline && outline->IsRunning() && outline->width > 0) {
-        const int width = std::max(1, RoundToInt(outline->width * scale));
+        const int width = CeilToInt(outline->width * scale);
         for (const Letter& letter : letters) draw(letter, width, outline->effectColor * Color{.a = letter.color.a});
     }
     for (const Letter& letter : letters) draw(letter, 0, letter.color);

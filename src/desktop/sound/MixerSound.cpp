@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/sound/AudioSource.h"
@@ -15,14 +17,34 @@ constexpr int speakers = 2;
 constexpr int bufferSamples = 1024;
 constexpr int forEver = -1;
 
+/// On a machine without a sound card, the system's sound library complains at length.
+class QuietErrorStream {
+public:
+    QuietErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietErrorStream() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
+
 bool OpenDevice() {
+    const QuietErrorStream quiet;
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudio(samplesPerSecond, MIX_DEFAULT_FORMAT, speakers, bufferSamples) == 0;
 }
 
 }  // namespace
 
-MixerSound::MixerSound(Path folder) : folder(std::move(folder)), hasDevice(OpenDevice()) {}
+MixerSound::MixerSound(Path folder) : folder(std::move(folder)), hasDevice(OpenDevice()) {
+    if (!hasDevice) Log(LogKind::Info, fmt::format("playing without sound: {}", SDL_GetError()));
+}
 
 MixerSound::~MixerSound() {
     for (const auto& [name, chunk] : chunks) Mix_FreeChunk(chunk);

@@ -1,0 +1,139 @@
+// The real executable, with its real module, over real sockets.
+#include "desktop/ChildProcess.h"
+#include "desktop/net/LocalServer.h"
+#include "engine/io/Json.h"
+#include "framework/PackUtil.h"
+#include "framework/Settings.h"
+#include "framework/StringEncrypt.h"
+#include "support/EngineFixture.h"
+
+namespace horde {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Path buildFolder = HORDE_BUILD_DIR;
+
+bool Holds(const Path& file, std::string_view text) {
+    return ReadTextIfExists(file).value_or("").find(text) != std::string::npos;
+}
+
+class Launch : public EngineFixture {
+protected:
+    Launch() {
+        fs::create_directories(data);
+        fs::copy(buildFolder / "server", published);
+    }
+
+    void TearDown() override {
+        if (game) Quit();
+        if (HasFailure()) std::cerr << ReadTextIfExists(output).value_or("") << ReadTextIfExists(log).value_or("");
+    }
+
+    void Start(const std::string& screen = "SDL_VIDEODRIVER=offscreen") {
+        fs::remove(log);
+        game.emplace(std::vector<std::string>{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                                              screen, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.string(),
+                                              buildFolder / "horde", "--verbose"},
+                     output);
+    }
+
+    void Quit() {
+        EXPECT_EQ(game->Stop(), 0);
+        game.reset();
+    }
+
+    /// Starts a server of the test's own, and points the game at it.
+    void Serve(int port = LocalServer::anyFreePort) {
+        Settings settings;
+        server.emplace(published, reports, port).FillIn(settings);
+        ReplaceFile(data / "settings.json", ToJson(settings));
+    }
+
+    /// Publishes the pack again, with bytes added to one entry and a digest to match.
+    void Republish(const Path& entry, std::string_view addition) {
+        PackUtil::unpack(published / "Lua.pack", home / "entries");
+        ASSERT_TRUE(fs::exists(home / "entries" / entry));
+        AppendToFile(home / "entries" / entry, addition);
+        PackUtil::pack(home / "entries", published / "Lua.pack");
+        ReplaceFile(published / "Lua.meta", StringEncrypt::GetFileMd5(published / "Lua.pack"));
+    }
+
+    static bool Says(const Path& file, std::string_view text) {
+        return Eventually([&] { return Holds(file, text); });
+    }
+    bool ManagersStart() const { return Says(log, "Init Context"); }
+    bool ModuleIsLoaded() const { return Holds(fmt::format("/proc/{}/maps", game->Id()), "memfd:HotUpdate"); }
+    bool PackIsCurrent() const { return ReadBytes(storedPack) == ReadBytes(published / "Lua.pack"); }
+
+    const Path home = dataFolder.path;
+    const Path data = home / "horde";
+    const Path log = data / "log.txt";
+    const Path storedPack = data / PackUtil::StoredPack().lexically_relative(home);
+    const Path output = home / "output.txt";
+    const Path published = home / "published";
+    const Path reports = home / "reports.jsonl";
+    std::optional<LocalServer> server;
+    std::optional<ChildProcess> game;
+};
+
+TEST_F(Launch, OnADisplayTheFirstStartDownloadsThePackAndTheSecondNothing) {
+    ChildProcess xvfb({"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 2>/dev/null"}, home / "xvfb");
+    ASSERT_TRUE(Says(home / "xvfb", "\n"));
+    const std::string display = fmt::format("DISPLAY=:{}", Trim(xvfb.Output()));
+
+    for (const bool first : {true, false}) {
+        Start(display);
+        ASSERT_TRUE(Eventually([&] { return Split(game->Output(), "showing the scene").size() > 2; }));
+        EXPECT_TRUE(ModuleIsLoaded());
+        Quit();
+        EXPECT_EQ(Holds(log, "Lua.pack"), first);
+        EXPECT_TRUE(PackIsCurrent());
+        EXPECT_FALSE(Holds(output, "exception: "));
+    }
+    EXPECT_TRUE(Holds(data / "analytics.jsonl", R"("call":"Track","name":"leave_game")"));
+}
+
+TEST_F(Launch, TheStartWaitsForAServerThatIsDown) {
+    Serve();
+    const int port = server->Port();
+    server.reset();
+    Start();
+    ASSERT_TRUE(Says(output, "Couldn't connect"));
+    EXPECT_FALSE(fs::exists(storedPack));
+    Serve(port);
+    EXPECT_TRUE(ManagersStart());
+}
+
+TEST_F(Launch, ARepublishedPackIsPickedUpAtTheNextStart) {
+    Serve();
+    Start();
+    ASSERT_TRUE(ManagersStart());
+    Quit();
+
+    Republish("SignConfig.txt", "\r\n999|*|[]");
+    ASSERT_FALSE(PackIsCurrent());
+    Start();
+    ASSERT_TRUE(ManagersStart());
+    EXPECT_TRUE(PackIsCurrent());
+}
+
+TEST_F(Launch, ATamperedModuleIsNeverLoadedAndTheExceptionIsReported) {
+    Republish("HotUpdate.dll.bytes", "still a shared object that would load");
+    Serve();
+    Start();
+    ASSERT_TRUE(Says(reports, "its signature is wrong"));
+    EXPECT_TRUE(Holds(reports, R"({"channel":"Test","content":"Exception: cond--)"));
+    EXPECT_FALSE(ModuleIsLoaded());
+}
+
+TEST_F(Launch, WithoutADisplayItSaysSoInOneLine) {
+    Start("DISPLAY=");
+    EXPECT_EQ(game->Wait(), 1);
+    EXPECT_TRUE(game->Output().starts_with("horde: no display"));
+    EXPECT_EQ(std::ranges::count(game->Output(), '\n'), 1);
+    game.reset();
+}
+
+}  // namespace
+}  // namespace horde

@@ -1,0 +1,125 @@
+#include <httplib.h>
+
+#include "desktop/ChildProcess.h"
+#include "desktop/SettingsFile.h"
+#include "desktop/host/DesktopHost.h"
+#include "desktop/host/SharedObjectLoader.h"
+#include "desktop/net/CurlHttp.h"
+#include "desktop/net/LocalServer.h"
+#include "engine/io/Json.h"
+#include "support/EngineFixture.h"
+
+namespace horde {
+namespace {
+
+class Sockets : public testing::Test {
+protected:
+    WebRequest Exchange(std::string url, std::optional<WebRequest::Form> form = {}) {
+        const auto request = std::make_shared<WebRequest>(WebRequest{.url = std::move(url), .form = std::move(form)});
+        http.Send(request);
+        EXPECT_TRUE(Eventually([&] {
+            http.Poll();
+            return request->done;
+        }));
+        return *request;
+    }
+
+    TemporaryFolder folder;
+    CurlHttp http;
+};
+
+TEST_F(Sockets, TheLocalServerHandsOutThePackAndNothingElseAndKeepsReports) {
+    const std::string pack = std::string(300'000, '\0') + "end";
+    ReplaceFile(folder.path / "Lua.pack", pack);
+    ReplaceFile(folder.path / "secret", "secret");
+    const LocalServer server(folder.path, folder.path / "reports");
+    Settings settings;
+    server.FillIn(settings);
+
+    EXPECT_TRUE(Exchange(settings.contentAddress + "/Any/9.9/Debug/Lua.pack").body == pack);
+    for (const char* path : {"/a/b/c/Lua.meta", "/a/b/c/secret", "/a/b/c/Lua.pack%2F..%2Fsecret"}) {
+        EXPECT_EQ(Exchange(settings.contentAddress + path).error, "HTTP status 404") << path;
+    }
+    EXPECT_NEAR(ParseInt64(Exchange(settings.timeAddress).body).value(), std::time(nullptr), 60);
+
+    const WebRequest::Form report = {{"content", "a+b&channel=100%\n错误"}, {"channel", "Test"}};
+    EXPECT_TRUE(Exchange(settings.reportAddress, report).Succeeded());
+    EXPECT_EQ(Json::Parse(ReadText(folder.path / "reports")).Find("content")->AsString(), report[0].second);
+}
+
+TEST_F(Sockets, AnUntrustedCertificateIsRefused) {
+    const Path key = folder.path / "key.pem";
+    const Path certificate = folder.path / "certificate.pem";
+    ChildProcess maker({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost", "-addext",
+                        "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate},
+                       folder.path / "output");
+    ASSERT_EQ(maker.Wait(), 0) << maker.Output();
+
+    httplib::SSLServer server(certificate.c_str(), key.c_str());
+    server.Get("/", [](const httplib::Request&, httplib::Response& response) { response.body = "welcome"; });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { server.listen_after_bind(); });
+    const WebRequest request = Exchange(fmt::format("https://127.0.0.1:{}/", port));
+    server.stop();
+
+    EXPECT_NE(request.error.find("certificate"), std::string::npos) << request.error;
+    EXPECT_EQ(request.body, "");
+}
+
+TEST_F(Sockets, PlainHttpGoesToThisMachineOnly) {
+    for (const char* url : {"https://example.com/", "http://127.0.0.1:1/", "HTTP://LocalHost/", "http://[::1]:1/"}) {
+        EXPECT_TRUE(IsAllowedAddress(url)) << url;
+    }
+    for (const char* url : {"http://example.com/", "http://127.0.0.1.example.com/", "http://127.0.0.1@example.com/",
+                            "http://localhost.example.com/", "http://10.0.0.1/", "ftp://127.0.0.1/", "127.0.0.1", ""}) {
+        EXPECT_TRUE(Exchange(url).error.starts_with("refused")) << url;
+    }
+}
+
+TEST(SettingsFile, AFaultIsNamedByItsKey) {
+    const TemporaryFolder folder;
+    const Path file = folder.path / "settings.json";
+    EXPECT_FALSE(ReadSettingsFile(file));
+
+    const std::string sound = R"({"contentAddress": "https://a/game", "timeAddress": "https://a/t")";
+    const std::pair<std::string, std::string> cases[] = {
+        {"}", "reportAddress"},
+        {R"(, "reportAddress": 5})", "reportAddress"},
+        {R"(, "reportAddress": "http://example.com/r"})", "reportAddress"},
+        {R"(, "reportAddress": "https://a/r", "modulePublicKey": "abcd"})", "modulePublicKey"},
+        {R"(, "reportAddress": "https://a/r", "modulePublickey": ""})", "modulePublickey"},
+        {",", "settings.json"},
+    };
+    for (const auto& [rest, named] : cases) {
+        ReplaceFile(file, sound + rest);
+        try {
+            ReadSettingsFile(file);
+            ADD_FAILURE() << "accepted " << rest;
+        } catch (const Error& failure) {
+            EXPECT_PRED_FORMAT2(testing::IsSubstring, named, failure.what());
+        }
+    }
+    ReplaceFile(file, sound + R"(, "reportAddress": "https://a/r"})");
+    EXPECT_EQ(ReadSettingsFile(file).value().timeAddress, "https://a/t");
+}
+
+TEST(DesktopHost, PaymentsAndVideosFailAndAnUnknownMethodThrows) {
+    DesktopHost host;
+    host.Call("Pay", {"6", "gems", "1", "order-7"});
+    host.Call("playTapVideo", {"a_b_1", "1"});
+    const std::vector<HostCallback> callbacks = host.TakeCallbacks();
+    ASSERT_EQ(callbacks.size(), 2u);
+    EXPECT_EQ(callbacks[0].method, "OnPayFail");
+    EXPECT_EQ(callbacks[0].argument, "order-7");
+    EXPECT_EQ(Split(callbacks[1].argument, "_").at(2), "0");
+    EXPECT_THROW(host.Call("Teleport", {}), Error);
+}
+
+TEST(SharedObjectLoader, BytesThatAreNoModuleThrow) {
+    SharedObjectLoader loader;
+    EXPECT_THROW(loader.Load(""), Error);
+    EXPECT_THROW(loader.Load(std::string(4096, 'x')), Error);
+}
+
+}  // namespace
+}  // namespace horde
