@@ -122,6 +122,7 @@ Player& EntityManager::CreatePlayer(Vector3 place, bool bInit) {
 }
 
 void EntityManager::Revive() {
+    if (GameContext::Level().HasResult()) return;  // the offer was still open when the battle was won
     MainAudioManager::Instance().ResumeAllSound();
     MainAudioManager::Instance().PlaySound(ESoundConfig::Voice_fuhuo);
     Hero().ReviveEffect([this] {
