@@ -77,9 +77,14 @@ void ConfigManager::Init() {
 }
 
 const Barrage& ConfigManager::GetBarrage(int id) const {
+    const Barrage* barrage = FindBarrage(id);
+    if (!barrage) Fail("missing bullet curtain {}", id);
+    return *barrage;
+}
+
+const Barrage* ConfigManager::FindBarrage(int id) const {
     const auto found = barrages.find(id);
-    if (found == barrages.end()) Fail("missing bullet curtain {}", id);
-    return found->second;
+    return found == barrages.end() ? nullptr : &found->second;
 }
 
 void ConfigManager::RandomFour(int except, bool /*isSuper*/, std::vector<const HeroSkillConfigData*>& result) const {

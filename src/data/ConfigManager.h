@@ -97,6 +97,8 @@ public:
 
     /// An unknown id is an error.
     const Barrage& GetBarrage(int id) const;
+    /// Null for an unknown id.
+    const Barrage* FindBarrage(int id) const;
 
     /// Appends four different weapons that the hero could be offered, or as many as there are. `isSuper` plays no part.
     void RandomFour(int except, bool isSuper, std::vector<const HeroSkillConfigData*>& result) const;

@@ -7,7 +7,9 @@
 
 namespace horde {
 
+class Entity;
 class Shooter;
+struct SkillData;
 
 class BarrageManager final : public ISceneManager {
 public:
@@ -19,6 +21,9 @@ public:
 
     /// The caller must start it.
     Shooter& NewShooter();
+    /// Starts the skill's own curtain (stage 0) or one of its sub-curtains at the master, aimed at the hero. When the
+    /// skill has no such stage, or names an unknown curtain, it logs an error and starts nothing.
+    void Fire(const SkillData& skill, int stage, Entity& master);
     const std::vector<Shooter*>& Shooters() const { return shooters; }
 
 private:
