@@ -59,9 +59,9 @@ void WriteRow(std::string& source, const HeadlessGame::Cells& cells, bool keepOt
     if (key == cells.end()) Fail("a row needs its key, {}", head.front());
 
     auto line = std::ranges::find_if(lines, [&](std::string_view text) { return Split(text, "\t")[0] == key->second; });
-    if (line == lines.end()) line = lines.emplace(line);
+    if (line == lines.end()) line = lines.emplace(line, "");
     std::vector<std::string_view> row = Split(keepOtherCells ? *line : "", "\t");
-    row.resize(head.size());
+    row.resize(head.size(), "");
     for (const auto& [field, text] : cells) row[ColumnOf(head, field)] = text;
 
     const std::string written = fmt::to_string(fmt::join(row, "\t"));

@@ -72,13 +72,13 @@ void DataManager::LoadRecords() {
             if (!save.IsObject()) Fail("expected an object");
             ReadJson(save, saveDatas);
         }
-    } catch (const Error& failure) {
+    } catch (const std::exception& failure) {
         problem = failure.what();
     }
     for (const auto& [key, record] : datas) {
         try {
             record->Load(saveDatas.Get(key));
-        } catch (const Error& failure) {
+        } catch (const std::exception& failure) {
             problem = fmt::format("{}: {}", key, failure.what());
             record->Load({});
         }
@@ -122,7 +122,7 @@ void DataManager::Flush() {
     try {
         ReplaceFile(SaveFile(), ToJson(saveDatas), FileAccess::OwnerOnly);
         unwritten = failing = false;
-    } catch (const Error& failure) {
+    } catch (const std::exception& failure) {
         if (!std::exchange(failing, true)) Complain(fmt::format("Cannot save, and will try again: {}", failure.what()));
     }
 }
