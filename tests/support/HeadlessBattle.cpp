@@ -34,7 +34,7 @@ HeadlessBattle::HeadlessBattle() {
 
 void HeadlessBattle::AddDummy(int monsterId, int looksLike, MonsterType type) {
     MonsterConfigDatabase monsters;
-    monsters.LoadText(tables.at("MonsterConfig"));
+    monsters.LoadText(TableText("MonsterConfig", tables.at("MonsterConfig")));
     const MonsterConfigData& model = Require(monsters.GetDataByKey(looksLike), "row of a dummy's model");
     AddRow("MonsterConfig", {{"monsterID", to_string(monsterId)},
                              {"path", model.path},
