@@ -15,6 +15,15 @@ void ChapterManager::Init() {
     profile = &Saved<PlayerData>();
 }
 
+/// The record holds the last chapter won.
+int ChapterManager::ChapterId() const {
+    const std::vector<LevelConfigData>& levels = AppContext::Config().AllLevel();
+    const auto won = std::ranges::find(levels, Chapters().ChapterId(), &LevelConfigData::id);
+    if (won == levels.end()) return GameConfig::MinLv;
+    const auto next = std::ranges::find(won + 1, levels.end(), EEnterGameType::Common, &LevelConfigData::lvType);
+    return next == levels.end() ? won->id : next->id;
+}
+
 EEnterGameType ChapterManager::BattleType() const {
     const EEnterGameType type = Chapters().BattleType();
     return type == EEnterGameType::None ? EEnterGameType::Common : type;
@@ -46,18 +55,9 @@ void ChapterManager::ChapterComplete(bool) {
         if (!challenges.CheckMainChallengeIsComplete(level)) challenges.MainChallengeComplete(level);
     } else if (BattleType() == EEnterGameType::Common) {
         Chapters().SetBestRecord(level, ToInt(Saved<LevelData>().GameTime()));
-        if (level == ChapterId()) UnlockNextChapter();
+        if (level == ChapterId() && level != Chapters().ChapterId()) Chapters().SetChapterId(level);
     }
     Chapters().Save(true);
-}
-
-/// The chapters are the common levels, in the order of their table.
-void ChapterManager::UnlockNextChapter() {
-    const std::vector<LevelConfigData>& levels = AppContext::Config().AllLevel();
-    const auto reached = std::ranges::find(levels, ChapterId(), &LevelConfigData::id);
-    if (reached == levels.end()) return;
-    const auto next = std::ranges::find(reached + 1, levels.end(), EEnterGameType::Common, &LevelConfigData::lvType);
-    if (next != levels.end()) Chapters().SetChapterId(next->id);
 }
 
 bool ChapterManager::HasSavedBattle() const {

@@ -13,7 +13,8 @@ class ChapterManager final : public Passive<MainChapterManager> {
 public:
     void Init() override;
 
-    int ChapterId() const override { return Chapters().ChapterId(); }
+    /// The first chapter not yet won, or else the last. The chapters are the common levels, in their table's order.
+    int ChapterId() const override;
     int SelectChapterId() const override { return Chapters().SelectChapterId(); }
     int NowWave() const override { return Chapters().NowWave(); }
     void SetNowWave(int value) override { Chapters().SetNowWave(value); }
@@ -34,7 +35,6 @@ public:
 private:
     ChapterData& Chapters() const { return Require(chapters, "chapter record"); }
     PlayerData& Profile() const { return Require(profile, "player record"); }
-    void UnlockNextChapter();
 
     ChapterData* chapters = nullptr;
     PlayerData* profile = nullptr;
