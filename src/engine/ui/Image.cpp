@@ -8,18 +8,19 @@
 namespace horde {
 
 void Image::SetNativeSize() {
-    if (sprite) GetRect().SetSize(sprite->size);
+    if (const Sprite* shown = activeSprite()) GetRect().SetSize(shown->size);
 }
 
 void Image::PopulateMesh(std::vector<ImageQuad>& quads) const {
     Rect area = GetRect().LocalRect();
-    if (!sprite) return AppendSliced(quads, area, 0, {});
+    const Sprite* shown = activeSprite();
+    if (!shown) return AppendSliced(quads, area, 0, {});
     if (preserveAspect) {
-        const Vector2 fit = area.Size() / sprite->size;
-        const Vector2 size = sprite->size * std::min(fit.x, fit.y);
+        const Vector2 fit = area.Size() / shown->size;
+        const Vector2 size = shown->size * std::min(fit.x, fit.y);
         area = Rect::FromSize(area.Center() - size / 2.0f, size);
     }
-    AppendSliced(quads, area, sprite->border, sprite->border / sprite->size);
+    AppendSliced(quads, area, shown->border, shown->border / shown->size);
 }
 
 void AppendSliced(std::vector<ImageQuad>& quads, Rect area, float borderSize, Vector2 borderUv) {

@@ -19,6 +19,10 @@ public:
     /// Appends what is to be drawn.
     virtual void PopulateMesh(std::vector<ImageQuad>& quads) const;
 
+    const Sprite* activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
+
+    /// Shown in place of `sprite` while it is set.
+    const Sprite* overrideSprite = nullptr;
     /// Shrinks the picture to its own proportions inside the rectangle.
     bool preserveAspect = false;
 

@@ -9,7 +9,7 @@
 
 namespace horde {
 
-enum class PointerPhase { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Wheel };
+enum class PointerPhase { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Wheel, Grab };
 
 struct PointerEvent {
     Vector2 position;
@@ -34,6 +34,8 @@ public:
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
     virtual void OnWheel(const PointerEvent&) {}
+    /// A press, told to the element that a drag would move, even when another element takes the press itself.
+    virtual void OnGrab(const PointerEvent&) {}
 
 protected:
     PointerHandler(std::initializer_list<PointerPhase> handled) {

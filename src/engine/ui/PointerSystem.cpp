@@ -10,13 +10,6 @@ namespace {
 
 constexpr float dragThreshold = 10;  // pixels
 
-struct PointerState {
-    Vector2 position;
-    bool pressed = false;
-    bool released = false;
-    bool held = false;
-};
-
 PointerState ReadPointer(const Input& input) {
     if (input.touches.empty()) {
         constexpr Key button = Key::MouseButton;
@@ -52,14 +45,13 @@ PointerSystem& PointerSystem::Current() {
 }
 
 void PointerSystem::Update(const Input& input) {
-    const PointerState pointer = ReadPointer(input);
+    pointer = ReadPointer(input);
     event.delta = pointer.pressed ? Vector2() : pointer.position - event.position;
     event.position = pointer.position;
     event.wheel = input.wheel;
     if (!pointer.pressed && !pointer.released && !down && event.delta == Vector2() && event.wheel == 0) return;
 
-    const std::vector<Graphic*> hits = RaycastAll(event.position);
-    event.hit = hits.empty() ? nullptr : &hits.front()->GetNode();
+    event.hit = FrontMost(event.position);
     Hover(event.hit.Get());
     if (down && event.delta != Vector2()) Move();
     if (down && pointer.released) Release();
@@ -78,6 +70,13 @@ std::vector<Graphic*> PointerSystem::RaycastAll(Vector2 screenPoint) {
     return hits;
 }
 
+Node* PointerSystem::FrontMost(Vector2 screenPoint) {
+    CollectCanvasItems(items);
+    const auto catches = [screenPoint](const CanvasItem& item) { return Catches(item, screenPoint); };
+    const auto hit = std::find_if(items.rbegin(), items.rend(), catches);
+    return hit == items.rend() ? nullptr : &hit->graphic->GetNode();
+}
+
 Node* PointerSystem::FindHandler(Node* node, PointerPhase phase) {
     for (; node; node = node->Parent()) {
         for (const auto& component : node->Components()) {
@@ -90,9 +89,9 @@ Node* PointerSystem::FindHandler(Node* node, PointerPhase phase) {
 void PointerSystem::Deliver(Node* node, PointerPhase phase, const PointerEvent& event) {
     using H = PointerHandler;
     // In the order of PointerPhase.
-    static constexpr std::array hooks = {&H::OnPointerEnter, &H::OnPointerExit,  &H::OnPointerDown,
-                                         &H::OnPointerUp,    &H::OnPointerClick, &H::OnBeginDrag,
-                                         &H::OnDrag,         &H::OnEndDrag,      &H::OnWheel};
+    static constexpr std::array hooks = {&H::OnPointerEnter, &H::OnPointerExit, &H::OnPointerDown, &H::OnPointerUp,
+                                         &H::OnPointerClick, &H::OnBeginDrag,   &H::OnDrag,        &H::OnEndDrag,
+                                         &H::OnWheel,        &H::OnGrab};
     for (size_t i = 0; node && i < node->Components().size(); ++i) {
         Component& component = *node->Components()[i];
         if (PointerHandler* handler = HandlerOf(component, phase)) {
@@ -102,6 +101,7 @@ void PointerSystem::Deliver(Node* node, PointerPhase phase, const PointerEvent& 
 }
 
 void PointerSystem::Hover(Node* node) {
+    if (node ? !hovered.empty() && hovered.front() == node : hovered.empty()) return;
     std::vector<Handle<Node>> now;
     for (; node; node = node->Parent()) now.emplace_back(node);
     const std::vector<Handle<Node>> before = std::exchange(hovered, now);
@@ -125,6 +125,7 @@ void PointerSystem::Press() {
     pressed = FindHandler(hit, PointerPhase::Down);
     if (!pressed) pressed = clicked;
     Deliver(pressed.Get(), PointerPhase::Down, event);
+    Deliver(dragged.Get(), PointerPhase::Grab, event);
 }
 
 void PointerSystem::Move() {

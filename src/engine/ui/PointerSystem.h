@@ -8,11 +8,19 @@ namespace horde {
 
 class Input;
 
+struct PointerState {
+    Vector2 position;
+    bool pressed = false;   // in this frame
+    bool released = false;  // in this frame
+    bool held = false;
+};
+
 class PointerSystem {
 public:
     static PointerSystem& Current();
 
     void Update(const Input& input);
+    const PointerState& Pointer() const { return pointer; }
 
     /// The graphics that catch the pointer at that point, from front to back.
     std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
@@ -23,11 +31,13 @@ public:
     static void Deliver(Node* node, PointerPhase phase, const PointerEvent& event);
 
 private:
+    Node* FrontMost(Vector2 screenPoint);
     void Hover(Node* node);
     void Press();
     void Move();
     void Release();
 
+    PointerState pointer;
     PointerEvent event;
     bool down = false;
     bool dragging = false;
