@@ -46,7 +46,7 @@ protected:
     /// Puts a window into the pool of that name, from which the asset manager will hand it out.
     static ProbeWindow& MakeWindow(std::string_view name) {
         ProbeWindow& made = InstantiateText(name, R"({
-            "components": {"RectTransform": {"size": 50}},
+            "components": {"RectTransform": {"anchorMin": 0, "anchorMax": 1, "size": -50}},
             "children": {
                 "button": {"extends": "Button"},
                 "toggle": {"extends": "Panel",
