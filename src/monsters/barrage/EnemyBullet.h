@@ -16,6 +16,7 @@ class Shooter;
 class EnemyBullet : public Entity {
 public:
     bool AutoKill() const override { return true; }
+    bool IsEnemyBullet() const override { return true; }
     bool IsCollide() const override { return false; }
     bool IsTrigger() const override { return true; }
     void InitProp(const SetupArgs& /*o*/) override {}
