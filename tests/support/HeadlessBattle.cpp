@@ -1,5 +1,7 @@
 #include "support/HeadlessBattle.h"
 
+#include <fmt/ranges.h>
+
 #include "battle/MoveManager.h"
 #include "battle/avoidance/Simulator.h"
 #include "battle/level/WindowPayloads.h"
@@ -117,6 +119,7 @@ void HeadlessBattle::EnterLevel(int levelId, EEnterGameType type) {
     if (!AppContext::IsReady()) Boot();
     answered = windowRequests.size();
     EnterBattle(type, levelId);
+    if (!Entities().player) Fail("the battle did not start: {}", fmt::join(TakeProblems(), "\n"));
 }
 
 void HeadlessBattle::EnterArena(EEnterGameType type) {
