@@ -42,11 +42,13 @@ uniform mediump {sampler} hordeSource;
 vec4 hordeSample(vec2 uv) {{ return texture(hordeSource, {place}); }}
 vec4 Source() {{ return hordeSample(hordeUv); }}
 vec4 Source(vec2 offset) {{ return hordeSample(hordeUv + offset / vec2(textureSize(hordeSource, 0).xy)); }}
+vec4 tint;
 #line 1
 {shader}
 void main() {{
+    tint = hordeTint;
     vec4 color = Pass{pass}();
-    hordeResult = vec4(mix(color.rgb, vec3(color.a), hordeFlash), color.a) * hordeTint;
+    hordeResult = vec4(mix(color.rgb, vec3(color.a), hordeFlash), color.a) * tint;
 }})";
 
 /// Answers the compiler's complaints.

@@ -1,11 +1,9 @@
 #include "engine/ui/BitmapFont.h"
 
-#include "engine/core/Strings.h"
-
 namespace horde {
 
-BitmapFont::Glyph BitmapFont::GetGlyph(char32_t character) const {
-    const Vector4* box = glyphs.Find(ToUtf8({&character, 1}));
+BitmapFont::Glyph BitmapFont::GetGlyph(std::string_view character) const {
+    const Vector4* box = glyphs.Find(std::string(character));
     if (!box) return {};
     const Vector2 size(box->z, box->w);
     const Vector2 corner(box->x, pictureSize.y - box->y - size.y);

@@ -14,8 +14,8 @@ struct BitmapFont {
         Rect uv;  // 0 to 1 across the picture, from its bottom left corner
     };
 
-    /// All zeros for a character that the font lacks.
-    Glyph GetGlyph(char32_t character) const;
+    /// One character, in UTF-8. All zeros when the font lacks it.
+    Glyph GetGlyph(std::string_view character) const;
 
     Vector2 pictureSize{1};
     /// By character: x, y, width and height in pixels, from the picture's top left corner as in its file.
