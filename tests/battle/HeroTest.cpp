@@ -4,12 +4,14 @@
 #include "battle/hero/Role.h"
 #include "data/AutoGenerate/EconomyRows.h"
 #include "data/HeroSkill.h"
+#include "data/records/EquipData.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "framework/AppContext.h"
 #include "framework/GameConfig.h"
 #include "framework/managers/MainAssetManager.h"
+#include "framework/managers/MainAudioManager.h"
 #include "framework/managers/MainEquipManager.h"
 #include "framework/managers/MainEquipSkillCreator.h"
 #include "framework/managers/MainEventManager.h"
@@ -23,6 +25,40 @@ namespace {
 
 using Occasions = std::vector<Occasion>;
 
+/// Notes the rows that it is asked for. Its skills double the life, grant a revive, and count their
+/// ticks and the moves that they hear of.
+class SpyingCreator final : public MainEquipSkillCreator {
+public:
+    SpyingCreator() { SetInstance(this); }
+    ~SpyingCreator() override { SetInstance(replaced); }
+
+    std::unique_ptr<EquipSkill> Create(const EquipSkillConfigData& row) override {
+        rows.push_back(row.iD);
+        auto skill = std::make_unique<Spy>(*this);
+        skill->Bind(row);
+        return skill;
+    }
+
+    std::vector<int> rows;
+    int calls = 0;
+
+private:
+    struct Spy final : EquipSkill {
+        explicit Spy(SpyingCreator& creator) : creator(creator) {}
+        void OnInit() override {
+            ListenOccasion();
+            Master().RequestTick([this](float) { ++creator.calls; });
+            Master().SetExLife(1);
+            GameContext::Level().PushRevive({0.5f, 0.3f, 0.2f});
+        }
+        void OnOccasion(Occasion occasion) override { creator.calls += occasion == Occasion::Move; }
+
+        SpyingCreator& creator;
+    };
+
+    MainEquipSkillCreator* replaced = FindInstance();
+};
+
 class HeroTest : public BattleFixture {
 protected:
     /// A hero of 1,000 life without a last stand, whose occasions are noted.
@@ -34,6 +70,20 @@ protected:
         AppContext::Event().On<Occasion>(GameEvent::OnOccasion, [this](Occasion occasion) {
             if (occasion != Occasion::Move) occasions.push_back(occasion);
         });
+    }
+
+    /// Wears a piece whose qualities bring the skills 9001, 9002 and so on, with these exclusion keys.
+    void BootWearing(const std::vector<int>& mutes) {
+        constexpr int slot = 2;
+        int id = 9000;
+        for (const int mute : mutes) {
+            const std::string key = std::to_string(++id);
+            AddRow("EquipSkillConfig", {{"iD", key}});
+            AddRow("EquipConfig",
+                   {{"iD", key}, {"quality", std::to_string(id - 9000)}, {"skillId", key}, {"mute", std::to_string(mute)}});
+        }
+        Boot();
+        Saved<EquipData>().WearEquip(slot, id);
     }
 
     /// Resolves one hit and lets a frame pass. Answers the life lost.
@@ -167,10 +217,11 @@ TEST_F(HeroTest, ALastStandProtectsEvenAtLifeOne) {
 }
 
 TEST_F(HeroTest, ARevivedHeroKeepsItsPlaceAndWeaponsAndTakesTheBonus) {
+    BootWearing({0});
+    SpyingCreator creator;
     EnterArena();
     GiveWeapon(HeroSkill::Pistol, 2);
     PlaceHero({2, 3});
-    Level().PushRevive({0.5f, 0.3f, 0.2f});
     KillHero();
     EXPECT_EQ(ClipOf(Upper()), "die");
     EXPECT_FALSE(Lower().GetNode().ActiveSelf());
@@ -273,6 +324,23 @@ TEST_F(HeroTest, AShotKeepsItsProgressWhenTheHeroStartsToRun) {
     EXPECT_EQ(ClipOf(Upper()), "die");
 }
 
+TEST_F(HeroTest, FootstepsFollowOneAnotherWhileTheHeroRuns) {
+    EnterArena();
+    const auto soundsStartedIn = [this](float seconds) {
+        const int before = MainAudioManager::Instance().audioId;
+        RunFor(seconds);
+        return MainAudioManager::Instance().audioId - before;
+    };
+    EXPECT_EQ(soundsStartedIn(1), 0);
+    Hero().PlayGunAni(true);
+    const int steps = soundsStartedIn(4);
+    EXPECT_GT(steps, 8);
+    EXPECT_LT(steps, 24);
+    Hero().PlayGunAni(false);
+    Step(5);
+    EXPECT_EQ(soundsStartedIn(1), 0);
+}
+
 TEST_F(HeroTest, SlowAurasReachOnlyTheMonstersInside) {
     EnterArena();
     Hero().PushSlow({4, 0.5f});
@@ -283,47 +351,9 @@ TEST_F(HeroTest, SlowAurasReachOnlyTheMonstersInside) {
     EXPECT_FALSE(outside.HasDebuff(EDeBuffType::ReduceSpeed));
 }
 
-/// Notes the rows that it is asked for. Its skills count the moves that they hear of and their ticks.
-class SpyingCreator final : public MainEquipSkillCreator {
-public:
-    std::unique_ptr<EquipSkill> Create(const EquipSkillConfigData& row) override {
-        rows.push_back(row.iD);
-        auto skill = std::make_unique<Spy>(*this);
-        skill->Bind(row);
-        return skill;
-    }
-
-    std::vector<int> rows;
-    int calls = 0;
-
-private:
-    struct Spy final : EquipSkill {
-        explicit Spy(SpyingCreator& creator) : creator(creator) {}
-        void OnInit() override {
-            ListenOccasion();
-            Master().RequestTick([this](float) { ++creator.calls; });
-            Master().SetExLife(1);
-        }
-        void OnOccasion(Occasion occasion) override { creator.calls += occasion == Occasion::Move; }
-
-        SpyingCreator& creator;
-    };
-};
-
 TEST_F(HeroTest, WornEquipmentGivesItsBestSkillsOnceInEachBattle) {
-    constexpr int worn = 5010101;
-    const std::array mutes{7, 0, 7};
-    for (int quality = 1; quality <= 3; ++quality) {
-        const std::string skill = std::to_string(9000 + quality);
-        AddRow("EquipSkillConfig", {{"iD", skill}});
-        SetRow("EquipConfig", {{"iD", std::to_string(worn - 3 + quality)},
-                               {"quality", std::to_string(quality)},
-                               {"skillId", skill},
-                               {"mute", std::to_string(mutes[quality - 1])}});
-    }
-    Boot();
+    BootWearing({7, 0, 7});
     SpyingCreator creator;
-    MainEquipSkillCreator::SetInstance(&creator);
     EnterArena();
     EXPECT_EQ(creator.rows, (std::vector{9002, 9003}));
     EXPECT_EQ(Hero().maxHP, ToInt(2 * AppContext::Equip().GetHp()));
