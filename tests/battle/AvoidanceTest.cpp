@@ -25,7 +25,8 @@ protected:
     /// Solid when `half` has two positive parts; an enclosure when one is negative.
     int AddBox(Vector2 center, Vector2 half) {
         const Vector2 mirrored(half.x, -half.y);
-        const int box = crowd.addObstacle(std::array{center - half, center + mirrored, center + half, center - mirrored});
+        const int box =
+            crowd.addObstacle(std::array{center - half, center + mirrored, center + half, center - mirrored});
         crowd.processObstacles();
         return box;
     }

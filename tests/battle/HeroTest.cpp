@@ -79,8 +79,10 @@ protected:
         for (const int mute : mutes) {
             const std::string key = std::to_string(++id);
             AddRow("EquipSkillConfig", {{"iD", key}});
-            AddRow("EquipConfig",
-                   {{"iD", key}, {"quality", std::to_string(id - 9000)}, {"skillId", key}, {"mute", std::to_string(mute)}});
+            AddRow("EquipConfig", {{"iD", key},
+                                   {"quality", std::to_string(id - 9000)},
+                                   {"skillId", key},
+                                   {"mute", std::to_string(mute)}});
         }
         Boot();
         Saved<EquipData>().WearEquip(slot, id);
@@ -153,9 +155,10 @@ TEST_F(HeroTest, HitsAreReducedRoundedHalfToEvenAndCostAtLeastOne) {
     };
     EnterSturdy();
     Hero().SetExBulletHurtDefense(0.25f);
-    for (const Case& c : {Case{40, PlayerDamageType::Bullet, 0.25f, 20}, Case{40, PlayerDamageType::Collision, 0.25f, 30},
-                          Case{5, PlayerDamageType::Collision, 0.5f, 2}, Case{7, PlayerDamageType::Collision, 0.5f, 4},
-                          Case{50, PlayerDamageType::Bullet, 0.9f, 1}}) {
+    for (const Case& c :
+         {Case{40, PlayerDamageType::Bullet, 0.25f, 20}, Case{40, PlayerDamageType::Collision, 0.25f, 30},
+          Case{5, PlayerDamageType::Collision, 0.5f, 2}, Case{7, PlayerDamageType::Collision, 0.5f, 4},
+          Case{50, PlayerDamageType::Bullet, 0.9f, 1}}) {
         Hero().SetExDefense(c.defense);
         EXPECT_EQ(Hit(c.attack, c.type), c.lost) << c.attack;
         OutwaitHitWindow();

@@ -59,7 +59,7 @@ void Simulator::doStep(float timeStep) {
     kdTree_.buildAgentTree(agents);
     if (!(timeStep > 0)) return;
 
-    // No choice depends on another of the same step. In the tree's order, one search takes much the same path as the last.
+    // The choices are independent. In the tree's order, each search takes much the same path as the one before.
     for (const KdTree::Item& item : kdTree_.Items()) {
         Agent& agent = agents[item.index];
         FindObstacleNeighbors(agent);

@@ -59,7 +59,8 @@ bool Player::checkOnCD(int timeId) {
 void Player::CreateImpulse(float attack, ImPulse impulse, int timeId) {
     if (!checkOnCD(timeId)) return;
     const bool follows = timeId == SkillTimer::RecoverImpulse;
-    GameContext::Entity().CreateEntity("Impulse", foot->Position(), follows ? foot : nullptr, {attack, impulse, follows});
+    GameContext::Entity().CreateEntity("Impulse", foot->Position(), follows ? foot : nullptr,
+                                       {attack, impulse, follows});
 }
 
 void Player::CreateStorm() {

@@ -141,7 +141,8 @@ int Player::HealAmount(EAddHpType type, float ratio) const {
             Debug::Log("额外: 装备回血{}===时间{}", amount, Clock::Time());
             break;
         case EAddHpType::Food:
-            amount = Saturate<int>((AttAddHp() + fixed + GameConfig::MeatRecoverLifeRate * full) * (1 + ex.exFoodRecover));
+            amount =
+                Saturate<int>((AttAddHp() + fixed + GameConfig::MeatRecoverLifeRate * full) * (1 + ex.exFoodRecover));
             Debug::Log("额外: 食物回血{}", amount);
             break;
     }
