@@ -65,6 +65,7 @@ TEST_F(BootTest, AReturningPlayerDownloadsThePackAndArrivesHomeToMusic) {
 }
 
 TEST_F(BootTest, ANewPlayerGoesStraightIntoBattle) {
+    SetRow("LevelConfig", {{"id", "201001"}, {"soundId", "0"}});
     Boot(Visitor::New);
     EXPECT_EQ(engine.GetScene().Name(), "Game");
     EXPECT_EQ(ports.sound.playCounts["music_home"], 0);
