@@ -282,6 +282,19 @@ TEST_F(LevelFlow, AResumedBattleGoesOnWhereItWasSaved) {
     ExpectWarnings({{WaveTip::Boss, 8.4f}, {WaveTip::Wave, 9}});
 }
 
+TEST_F(LevelFlow, AResumedBattleKeepsItsWeaponsInTheOrderTaken) {
+    EnterLevel(level);
+    GiveWeapon(HeroSkill::SubmachineGun);
+    for (const int weapon : {HeroSkill::Laser, HeroSkill::Firework, HeroSkill::Owl}) {
+        Saved<LevelData>().AddSkill(weapon, Property::None, Property::None);
+    }
+    const WeaponLists taken = Record().allSkill;
+    Resume();
+    EXPECT_EQ(Record().allSkill, taken);
+    EXPECT_EQ(Level().SuperCnt(), 1);
+    EXPECT_EQ(Hero().Skills().at(0).get(), Hero().GetSkill(HeroSkill::SubmachineGun));
+}
+
 // Experience and offers
 
 TEST_F(LevelFlow, SurplusExperienceGivesOneOfferForEachLevel) {
@@ -352,6 +365,24 @@ TEST_F(LevelFlow, LeavingCallsOffTheFreeOffers) {
     LastPayload<UISelectSkillData>(UIConfig::UISelectSkill).action();
     RunFor(2);
     EXPECT_EQ(TimesOpened(UIConfig::UISelectSkill), 1);
+}
+
+TEST_F(LevelFlow, TheDeveloperShortCutsSkipAhead) {
+    AddGroup(level, 1);
+    AddGroup(level, 2, {{"startTime", "100"}});
+    AddBossGroup(level, 3, 200);
+    Enter();
+    Level().GMCreateMonster(dummyElite, 3);
+    EXPECT_EQ(Entities().Warns().size(), 3u);
+    Step();
+    Level().LvUpTest();
+    Level().BeginNextTest();
+    PlayFor(1);
+    EXPECT_EQ(Level().ExpLevel(), 2);
+    EXPECT_EQ(Level().ShowWave(), 2);
+    Level().BeginBossTest();
+    Step();
+    EXPECT_EQ(Level().nowBoss, dummyBoss);
 }
 
 // Bosses
@@ -505,6 +536,22 @@ TEST_F(LevelFlow, AChallengeOpensWithOffersAndAWarningAndDropsFood) {
     DieAndRevive();
     EXPECT_EQ(ports.analytics.events.back().first, "chan_level_revive");
     EXPECT_EQ(ports.analytics.events.back().second.Get("re_goal3"), AnalyticsValue(1));
+}
+
+TEST_F(LevelFlow, AChallengeIsWonInThreeStages) {
+    frameSeconds = 0.05f;
+    AddBossGroup(level, 1, 0, {{"tip", "0"}});  // it starts even without a warning to show
+    EnterLevel(level, EEnterGameType::Challenge);
+    MeetBoss();
+    PlaceHero({0, -3});
+    std::vector<int> stages;
+    const auto noteStage = [&stages] {
+        if (stages.empty() || stages.back() != Level().ChallengeBossStage) stages.push_back(Level().ChallengeBossStage);
+        return Level().HasResult();
+    };
+    ASSERT_TRUE(PlayUntil(noteStage, 120));
+    EXPECT_EQ(stages, (std::vector{3, 2, 1, 0}));
+    EXPECT_EQ(Level().result, LevelResult::Win);
 }
 
 TEST_F(LevelFlow, ADailyGoldBattleCreditsEachCoinOnce) {
