@@ -372,9 +372,9 @@ TEST_F(LevelFlow, TheDeveloperShortCutsSkipAhead) {
     AddGroup(level, 2, {{"startTime", "100"}});
     AddBossGroup(level, 3, 200);
     Enter();
-    Level().GMCreateMonster(dummyElite, 3);
-    EXPECT_EQ(Entities().Warns().size(), 3u);
     Step();
+    Level().GMCreateMonster(dummyElite, 3);
+    EXPECT_EQ(Entities().Warns().size(), 1u + 3u);
     Level().LvUpTest();
     Level().BeginNextTest();
     PlayFor(1);
