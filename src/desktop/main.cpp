@@ -12,7 +12,7 @@ constexpr int usageError = 2;
 
 constexpr std::string_view usage = R"(usage: ./run [--verbose] [--help]
 
-Starts the game. Steer by dragging with the mouse.
+Starts the game. The mouse is the finger.
 
   --verbose  print every message, not only warnings and exceptions
   --help     print this text
