@@ -41,10 +41,13 @@ void CanvasPainter::DrawImage(const Image& image) {
     if (quads.empty() || !batch.Shows(projection, image.GetRect().LocalRect())) return;
 
     Vector2 zoom = projection.Scale();
-    if (image.sprite && image.sprite->border == 0) {
-        zoom *= glm::abs(quads.front().area.Size() / (quads.front().uv.Size() * image.sprite->size));
+    const Sprite* sprite = image.activeSprite();
+    if (sprite && sprite->border == 0) {
+        // The widest, because a glyph that a font lacks has no size to go by.
+        const ImageQuad widest = std::ranges::max(quads, {}, [](const ImageQuad& quad) { return quad.uv.Width(); });
+        zoom *= glm::abs(widest.area.Size() / (widest.uv.Size() * sprite->size));
     }
-    const AtlasRegion& region = sprites.Get(image.sprite, std::max(zoom.x, zoom.y));
+    const AtlasRegion& region = sprites.Get(sprite, std::max(zoom.x, zoom.y));
     const Paint paint = Paint::Of(image);
     for (const ImageQuad& quad : quads) batch.AddQuad(projection, quad.area, region, paint, quad.uv);
 }
