@@ -28,8 +28,9 @@ std::unique_ptr<LocalServer> FillInSettings(const Folders& folders, const Path& 
 
 }  // namespace
 
-Launcher::Launcher(const Folders& folders, const Path& packFolder)
+Launcher::Launcher(const Folders& folders, const Path& packFolder, glm::ivec2 windowSize)
     : localServer(FillInSettings(folders, packFolder)),
+      window(Window::Place::OnScreen, windowSize),
       sound(folders.streaming / "sounds"),
       analytics(folders.persistent / "analytics.jsonl", clock),
       engine({clock, input, renderer, sound, http, host, analytics, modules}, folders) {

@@ -18,7 +18,7 @@ namespace horde {
 class Launcher {
 public:
     /// Fills in the settings and opens the window. Without a settings file, it serves the pack in `packFolder` itself.
-    Launcher(const Folders& folders, const Path& packFolder);
+    Launcher(const Folders& folders, const Path& packFolder, glm::ivec2 windowSize);
 
     /// Loads the scene and runs frames until the player quits.
     void Run(std::string_view firstScene);
@@ -28,7 +28,7 @@ private:
     void AnnounceScene();
 
     std::unique_ptr<LocalServer> localServer;
-    Window window{Window::Place::OnScreen};
+    Window window;
     SystemClock clock;
     WindowInput input{window};
     Renderer renderer;

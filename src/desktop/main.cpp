@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
@@ -10,16 +11,41 @@ namespace {
 
 constexpr int usageError = 2;
 
-constexpr std::string_view usage = R"(usage: ./run [--verbose] [--help]
+/// What `./run NAME` opens.
+struct Command {
+    std::string_view name;
+    std::string_view summary;
+    std::string_view scene;
+    glm::ivec2 windowSize = Window::portrait;
+    /// What the help calls its one argument, if it takes one.
+    std::string_view argument = {};
+    /// Runs once the engine is up, before the scene is loaded. Throws for an argument that will not do.
+    void (*prepare)(std::string_view argument) = nullptr;
+};
 
-Starts the game. The mouse is the finger.
+/// The first is the default.
+constexpr Command commands[] = {
+    {"game", "play the game (the default)", "Loading"},
+};
 
-  --verbose  print every message, not only warnings and exceptions
-  --help     print this text
+std::string Usage() {
+    std::string text = "usage: ./run [--verbose] [--help] [COMMAND]\n\nThe mouse is the finger.\n\n";
+    for (const Command& command : commands) {
+        text += fmt::format("  {:<15}{}\n", fmt::format("{} {}", command.name, command.argument), command.summary);
+    }
+    return text + R"(
+  --verbose      print every message, not only warnings and exceptions
+  --help         print this text
 
 Saves, the log and the downloaded pack are in $XDG_DATA_HOME/horde (~/.local/share/horde).
 A settings.json there points the game at real servers; docs/desktop.md describes it.
 )";
+}
+
+int RefuseArguments(std::string_view reason) {
+    fmt::print(stderr, "horde: {}\n{}", reason, Usage());
+    return usageError;
+}
 
 /// Empty unless the variable holds an absolute path.
 Path PathFromEnvironment(const char* variable) {
@@ -46,24 +72,31 @@ void PrintMessages(bool verbose) {
     });
 }
 
-int Main(const std::vector<std::string_view>& arguments) {
-    bool verbose = false;
-    for (const std::string_view argument : arguments) {
-        if (argument == "--verbose") {
-            verbose = true;
-        } else if (argument == "--help") {
-            fmt::print("{}", usage);
-            return EXIT_SUCCESS;
-        } else {
-            fmt::print(stderr, "horde: unknown argument \"{}\"\n{}", argument, usage);
-            return usageError;
-        }
-    }
-
+void Launch(const Command& command, std::string_view argument) {
     std::signal(SIGPIPE, SIG_IGN);  // a server that hangs up is a failed request, not the end of the game
-    PrintMessages(verbose);
     const Path buildFolder = HORDE_BUILD_DIR;
-    Launcher({HORDE_CONTENT_DIR, buildFolder / "streaming", MakeDataFolder()}, buildFolder / "server").Run("Loading");
+    const Folders folders{HORDE_CONTENT_DIR, buildFolder / "streaming", MakeDataFolder()};
+    Launcher launcher(folders, buildFolder / "server", command.windowSize);
+    if (command.prepare) command.prepare(argument);
+    launcher.Run(command.scene);
+}
+
+int Main(std::vector<std::string_view> words) {
+    const bool verbose = std::erase(words, "--verbose") > 0;
+    if (std::erase(words, "--help") > 0) {
+        fmt::print("{}", Usage());
+        return EXIT_SUCCESS;
+    }
+    if (words.empty()) words.push_back(commands[0].name);
+
+    const Command* command = std::ranges::find(commands, words[0], &Command::name);
+    if (command == std::end(commands)) return RefuseArguments(fmt::format("unknown argument \"{}\"", words[0]));
+    const size_t wordCount = command->argument.empty() ? 1 : 2;
+    if (words.size() < wordCount) return RefuseArguments(fmt::format("{} needs its {}", words[0], command->argument));
+    if (words.size() > wordCount) return RefuseArguments(fmt::format("unknown argument \"{}\"", words[wordCount]));
+
+    PrintMessages(verbose);
+    Launch(*command, wordCount > 1 ? words[1] : "");
     return EXIT_SUCCESS;
 }
 

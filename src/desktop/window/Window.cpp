@@ -1,5 +1,7 @@
 #include "desktop/window/Window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <glm/common.hpp>
 
@@ -8,13 +10,20 @@
 namespace horde {
 namespace {
 
-constexpr float designAspect = 750.0f / 1334;
-constexpr int tallestDefault = 1334;
 constexpr int smallestSide = 200;
 /// Leaves room for the title bar.
 constexpr float shareOfDisplay = 0.92f;
 
-SDL_Window* Open(Window::Place place) {
+glm::ivec2 FitToDisplay(Vector2 size) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        const Vector2 room = Vector2(display.w, display.h) * shareOfDisplay / size;
+        size *= std::min({room.x, room.y, 1.0f});
+    }
+    return {RoundToInt(size.x), RoundToInt(size.y)};
+}
+
+SDL_Window* Open(Window::Place place, glm::ivec2 wantedSize) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -23,12 +32,9 @@ SDL_Window* Open(Window::Place place) {
         SDL_GL_SetAttribute(channel, 8);
     }
 
-    SDL_Rect display{.h = tallestDefault};
-    SDL_GetDisplayUsableBounds(0, &display);
-    const int height = Clamp(RoundToInt(static_cast<float>(display.h) * shareOfDisplay), smallestSide, tallestDefault);
-    const int width = RoundToInt(static_cast<float>(height) * designAspect);
+    const glm::ivec2 size = FitToDisplay(Vector2(wantedSize));
     const Uint32 look = place == Window::Place::OnScreen ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow("Horde", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    SDL_Window* window = SDL_CreateWindow("Horde", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | look);
     if (!window) Fail("cannot open a window: {}", SDL_GetError());
     SDL_SetWindowMinimumSize(window, smallestSide, smallestSide);
@@ -54,9 +60,9 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(Place place)
+Window::Window(Place place, glm::ivec2 size)
     : video(place),
-      window(Open(place), SDL_DestroyWindow),
+      window(Open(place, size), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) Fail("no OpenGL ES 3: {}", SDL_GetError());
     SDL_GL_SetSwapInterval(1);

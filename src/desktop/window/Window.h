@@ -1,4 +1,4 @@
-/// The resizable portrait window and its OpenGL ES 3 context. There is one at a time.
+/// The resizable window and its OpenGL ES 3 context. There is one at a time.
 #pragma once
 
 #include <memory>
@@ -14,8 +14,10 @@ public:
     /// An off-screen window needs no display, and is good for drawing into textures only.
     enum class Place { OnScreen, OffScreen };
 
-    /// Throws, in one line, when there is no display.
-    explicit Window(Place place);
+    static constexpr glm::ivec2 portrait{750, 1334};
+
+    /// It opens at `size`, shrunk evenly if the display is too small. Throws, in one line, when there is no display.
+    explicit Window(Place place, glm::ivec2 size = portrait);
 
     /// In pixels.
     glm::ivec2 Size() const;
