@@ -2,11 +2,11 @@
 /// differ only in those states' names are rows of a table.
 #pragma once
 
-#include "battle/enemy/MoveEnemy.h"
+#include "monsters/classes/WarningMonster.h"
 
 namespace horde {
 
-class AnimatorMonster : public MoveEnemy {
+class AnimatorMonster : public WarningMonster {
 public:
     /// `dieName` serves only a warning: every template's death state is "die".
     AnimatorMonster(std::string_view walkState, std::string_view dieName) : walkState(walkState), dieName(dieName) {}

@@ -1,0 +1,275 @@
+// Skill groups, walking and the monster classes, on the sample content.
+#include <set>
+
+#include "data/ConfigManager.h"
+#include "data/skills/SkillGroupData.h"
+#include "data/skills/SkillParam.h"
+#include "engine/motion/Tweens.h"
+#include "framework/AppContext.h"
+#include "framework/managers/MainDataManager.h"
+#include "monsters/barrage/BarrageManager.h"
+#include "monsters/skills/SkillGroup.h"
+#include "support/BattleFixture.h"
+
+namespace horde {
+namespace {
+
+constexpr int jelly = 1001;
+constexpr int kingJelly = 2001;
+constexpr int captainCap = 3003;
+constexpr int ironcap = 3004;
+constexpr int rainbowPony = 3006;
+constexpr int tinAce = 3008;
+constexpr int sandShark = 3010;
+constexpr int magmaShell = 3013;
+
+std::string SkillJson(ESkillType kind, float st, float et, std::string_view more = "") {
+    return fmt::format(R"({{"id": {}, "paramDic": {{"st": {}, "et": {}{}{}}}}})", EnumValue(kind), st, et,
+                       more.empty() ? "" : ", ", more);
+}
+
+std::string GroupJson(float seconds, std::string_view trigger, std::string_view skills = "") {
+    return fmt::format(
+        R"({{"timeAxis": {}, "triggerParam": {{"weight": 1, "stage": 0, "symbol": 0{}{}}}, "skillList": [{}]}})",
+        seconds, trigger.empty() ? "" : ", ", trigger, skills);
+}
+
+class MonsterClasses : public BattleFixture {
+protected:
+    MonsterClasses() { frameSeconds = 1.0f / 32; }
+
+    Enemy& SpawnWith(int monsterId, const std::vector<std::string>& groups, Vector2 place = {0, 5}) {
+        std::string json;
+        for (const std::string& group : groups) json += (json.empty() ? "[" : ",") + group;
+        SetSkillGroups(monsterId, json + "]");
+        return SpawnMonster(monsterId, place, 1000);
+    }
+
+    Enemy& SpawnIdle(int monsterId) { return SpawnWith(monsterId, {GroupJson(100, "")}); }
+
+    static std::string ClipOf(const Enemy& boss) { return boss.sk->CurrentClip()->name; }
+
+    /// The length of the running group's axis, which tells the groups of a test apart, once in every half second.
+    std::vector<float> AxesOver(const Enemy& monster, int halves) {
+        std::vector<float> axes;
+        for (int i = 0; i < halves; ++i, RunFor(0.5f))
+            axes.push_back(monster.CurGroup() ? monster.CurGroup()->timeAxis : 0);
+        return axes;
+    }
+};
+
+TEST_F(MonsterClasses, GroupsLoopAndThenPassOnToTheNextStageThatIsReady) {
+    EnterArena();
+    const Enemy& monster = SpawnWith(
+        jelly,
+        {GroupJson(0.5f, R"("loopCountMin": 2, "loopCountMax": 2)"),
+         GroupJson(7, R"("stage": 1, "hpMin": 0, "hpMax": 0.5)"),
+         GroupJson(8, R"("stage": 1, "rangeMin": 0, "rangeMax": 24)"),  // squared, and the hero is 5 away
+         GroupJson(1, R"("stage": 2, "symbol": 1, "rangeMin": 24, "rangeMax": 25)"), GroupJson(9, R"("stage": 3)")});
+    EXPECT_EQ(AxesOver(monster, 6), (std::vector<float>{0.5f, 0.5f, 1, 1, 0.5f, 0.5f}));
+}
+
+TEST_F(MonsterClasses, AGroupStartsOnlySoOftenInARowAndWithoutOneTheMonsterIdles) {
+    EnterArena();
+    const Enemy& monster = SpawnWith(jelly, {GroupJson(0.5f, R"("maxActiveCnt": 2)")});
+    EXPECT_EQ(AxesOver(monster, 4), (std::vector<float>{0.5f, 0.5f, 0, 0}));
+}
+
+TEST_F(MonsterClasses, AnInterruptingSkillPausesTheWalkListedBeforeIt) {
+    EnterArena();
+    const std::string walk = SkillJson(ESkillType::NormalMove, 0, 9, R"("moveRatio": 0.5)");
+    const std::string shot = SkillJson(ESkillType::Barrage, 1, 2, R"("barrageId": 1, "interruptSkill": 1)");
+    const Enemy& paused = SpawnWith(jelly, {GroupJson(9, "", walk + "," + shot)}, {0, 6});
+    const Enemy& unpaused = SpawnWith(kingJelly, {GroupJson(9, "", shot + "," + walk)}, {0, -6});
+    RunFor(3);
+    EXPECT_NEAR(paused.Position().y, 6 - 2 * 0.5f * paused.Speed(), 0.06f);
+    EXPECT_NEAR(unpaused.Position().y, -6 + 3 * 0.5f * unpaused.Speed(), 0.06f);
+}
+
+TEST_F(MonsterClasses, AFleeingMonsterTurnsAtTheWallAndAWanderingOneKeepsClearOfIt) {
+    EnterArena();
+    const Enemy& fleeing =
+        SpawnWith(jelly, {GroupJson(99, "", SkillJson(ESkillType::EscapeMove, 0, 99, R"("rushTime": 50)"))}, {4, 1});
+    const Enemy& wandering =
+        SpawnWith(kingJelly,
+                  {GroupJson(99, "", SkillJson(ESkillType::RandomMove, 0, 99, R"("disInterval": 3, "moveRatio": 3)"))});
+    RunFor(1);
+    EXPECT_GT(fleeing.Position().x, 4.5f);
+    RunFor(2);
+    EXPECT_LT(Dot(Normalized(fleeing.movePrefer), Vector2(0.7f, 0.7f)), -0.95f);  // toward the lower left corner
+    float walked = 0;
+    for (Vector3 last = wandering.Position(); walked < 60; last = wandering.Position()) {
+        RunFor(0.25f);
+        ASSERT_LT(Clock::Time(), 90);
+        walked += Distance(last, wandering.Position());
+        ASSERT_LT(std::abs(wandering.Position().x), 6.2f);
+    }
+}
+
+TEST_F(MonsterClasses, TheWarningBarLiesOnTheGroundAlongTheDashAndGoesWithItsMonster) {
+    EnterArena();
+    Enemy& charger = SpawnIdle(kingJelly);
+    Node& bar = charger.GetNode().Get("warnBar");
+    charger.ShowWarnBar(true, {-0.6f, -0.8f, 0}, 5, 0);
+    EXPECT_EQ(bar.GetComponent<SpriteRenderer>().Size(), Vector2(5, 1.04f));
+    EXPECT_LT(Distance(bar.TransformPoint({5, 0, 0}), Vector3(-3, 1, 0)), 1e-3f);
+    Kill(charger);
+    EXPECT_FALSE(bar.ActiveSelf());
+    charger.PlayWalk(1.0f);
+    EXPECT_EQ(charger.animator->CurrentClip()->name, "die");
+}
+
+TEST_F(MonsterClasses, BossSequencesKeepTheirTimes) {
+    EnterArena();
+    Enemy& pirate = SpawnIdle(captainCap);
+    Enemy& iron = SpawnIdle(ironcap);
+    Enemy& plane = SpawnIdle(tinAce);
+    Enemy& shark = SpawnIdle(sandShark);
+    pirate.PlayJump(true, 5, 1);
+    iron.PlayBigger(true, 5);
+    plane.PlayHover(true, 5);
+    shark.SetLife(500);
+    shark.PlayAddHp(20, 4);
+    const auto runTo = [&, start = Clock::Time()](float seconds) { RunFor(start + seconds - Clock::Time()); };
+
+    runTo(2);
+    for (Enemy* boss : {&iron, &plane}) boss->PlayWalk(1.0f);
+    EXPECT_FALSE(pirate.sk->GetNode().ActiveSelf());
+    EXPECT_EQ(ClipOf(iron), "skill01_2");
+    EXPECT_EQ(ClipOf(plane), "skill02_loop");
+    runTo(3.9f);
+    EXPECT_EQ(ClipOf(pirate), "skill01_up");
+    EXPECT_EQ(shark.Life(), 500);
+    runTo(4.15f);
+    EXPECT_TRUE(pirate.sk->GetNode().ActiveSelf());
+    EXPECT_EQ(ClipOf(pirate), "skill01_down");
+    EXPECT_EQ(ClipOf(plane), "skill02_end");
+    EXPECT_TRUE(plane.GetNode().Get("scaleNode/smokeAni").ActiveSelf());
+    EXPECT_EQ(shark.Life(), 700);
+    runTo(5.1f - iron.sk->ClipLength("skill01_3"));
+    EXPECT_EQ(ClipOf(iron), "skill01_3");
+}
+
+TEST_F(MonsterClasses, AnEscapeOutlastsEveryOtherPose) {
+    EnterArena();
+    Enemy& iron = SpawnIdle(ironcap);
+    iron.PlayEscapeMove(true);
+    iron.PlayWalk(1.0f);
+    iron.PlayBarrage(1, 1);
+    iron.ShowRush(true);
+    iron.PlayHeadButt(true, 1, 1, 1, 1);
+    RunFor(1);
+    EXPECT_EQ(ClipOf(iron), "skill03_2");
+    EXPECT_EQ(iron.sk->GetNode().LocalScale(), Vector3(-0.32f, 0.32f, 1));
+    iron.PlayEscapeMove(false);
+    EXPECT_EQ(ClipOf(iron), "walk");
+}
+
+TEST_F(MonsterClasses, ABrokenLaserEndsThePassAndALoopSoundEndsWithItsBoss) {
+    EnterArena();
+    const size_t music = ports.sound.loops.size();
+    Enemy& pony = SpawnWith(rainbowPony, {GroupJson(50, ""), GroupJson(60, R"("stage": 1)")});
+    Enemy& turtle = SpawnIdle(magmaShell);
+    pony.PlayChaseLaser(true, 1, 10);
+    turtle.PlayBarrage(1, 10);
+    RunFor(2);
+    EXPECT_EQ(ports.sound.loops.size(), music + 1);
+    pony.PlayChaseLaser(false, 0, 0);
+    EXPECT_EQ(pony.CurGroup()->stage, 0);
+    RunFor(pony.sk->ClipLength("skill01_end") + 0.1f);
+    EXPECT_EQ(pony.CurGroup()->stage, 1);
+
+    Entities().ClearAll(true, false);
+    Step();
+    EXPECT_EQ(ports.sound.loops.size(), music);
+}
+
+/// Takes the monsters of one kind, by turns, through all their skills, their death and a second use.
+class EveryMonster : public BattleFixture, public testing::WithParamInterface<std::pair<MonsterType, size_t>> {
+protected:
+    static std::set<int> KindsOfSkill(int monsterId) {
+        std::set<int> kinds;
+        for (const auto& group : *AppContext::Data().GetMonsterSkillGroups(monsterId)) {
+            if (group->Trigger().Int(TriggerParam::symbol) == 999) continue;
+            for (const auto& skill : group->Skills()) kinds.insert(skill->id);
+        }
+        return kinds;
+    }
+
+    /// Which nodes are shown, and how large.
+    static std::string Looks(const Node& node) {
+        if (!node.ActiveSelf()) return {};
+        std::string looks = fmt::format("{}*{:.2f}(", node.Name(), std::abs(node.LocalScale().x));
+        // What lies under an animator or a skeleton is its clip's to move.
+        if (!node.FindComponent<ClipPlayer>()) {
+            for (const Node* child : node.Children()) looks += Looks(*child);
+        }
+        return looks + ")";
+    }
+
+    static bool FieldIsQuiet() {
+        return std::ranges::none_of(Living<Entity>(), &Entity::AutoKill) && GameContext::Barrage().Shooters().empty();
+    }
+
+    void Try(int monsterId) {
+        const size_t loops = ports.sound.loops.size();
+        PlaceHero({0, 0});
+        Enemy& monster = SpawnMonster(monsterId, {1, 4}, 1000);
+        const EntityRef<Enemy> firstUse = &monster;
+        const std::string looks = Looks(monster.GetNode());
+        const float size = monster.Size();
+
+        monster.SetLife(300);
+        std::set<int> unseen = KindsOfSkill(monsterId);
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                for (const auto& skill : Require(monster.CurGroup(), "group").Skills()) {
+                    if (skill->state == ESkillState::Active) unseen.erase(skill->skillId);
+                }
+                return unseen.empty();
+            },
+            200));
+        RunFor(0.9f);
+        Kill(monster);  // in the middle of its last skill
+        ASSERT_TRUE(PlayUntil([&] { return !firstUse && FieldIsQuiet(); }, 30));
+        Entities().ClearAll(true, false);  // its drops
+        RunFor(1);
+        EXPECT_EQ(engine.GetTweens().Count(), 0u);
+        EXPECT_EQ(ports.sound.loops.size(), loops);
+
+        const Enemy& again = SpawnMonster(monsterId, {1, 4}, 1000);
+        EXPECT_EQ(&again, &monster);
+        EXPECT_EQ(Looks(again.GetNode()), looks);
+        EXPECT_EQ(again.Size(), size);
+        EXPECT_TRUE(again.IsFull() && again.Collision);
+        Entities().ClearAll(true, false);
+        Entities().nowBoss = nullptr;
+    }
+};
+
+TEST_P(EveryMonster, RunsItsSkillsDiesAndComesBackClean) {
+    const auto [type, classes] = GetParam();
+    constexpr int level = arenaLevel + 1;
+    frameSeconds = 0.05f;
+    AddLevel(level);
+    for (int wave = 1; wave <= 20; ++wave) AddBossGroup(level, wave, 1'000'000 + wave);  // so that no death wins
+    EnterLevel(level);
+    Hero().UnloadAllSkill();
+    Hero().HpTest(true);
+
+    std::set<std::string> templates;
+    for (const MonsterConfigData& row : AppContext::Config().GetMonsterCfgs()) {
+        if (row.monsterType != type || row.monsterID >= dummyMonster || !templates.insert(row.path).second) continue;
+        SCOPED_TRACE(row.path);
+        Try(row.monsterID);
+    }
+    EXPECT_EQ(templates.size(), classes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, EveryMonster,
+                         testing::Values(std::pair(MonsterType::Common, 28), std::pair(MonsterType::Elite, 5),
+                                         std::pair(MonsterType::Boss, 16)),
+                         [](const auto& test) { return fmt::format("OfType{}", EnumValue(test.param.first)); });
+
+}  // namespace
+}  // namespace horde
