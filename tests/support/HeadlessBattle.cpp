@@ -185,22 +185,33 @@ void HeadlessBattle::KillHero() {
 }
 
 void HeadlessBattle::AnswerWindows() {
+    AnswerWindows([](bool fromChest) {
+        const auto canGrow = [](const auto& weapon) { return !Saved<LevelData>().IsSuper(weapon.first); };
+        const auto weapon = std::ranges::find_if(Record().allSkill, canGrow);
+        if (fromChest || weapon == Record().allSkill.end()) return;
+        Hero().AddSkill(weapon->first, Property::None, Property::None);
+    });
+}
+
+void HeadlessBattle::AnswerWindows(const std::function<void(bool fromChest)>& pickWeapon) {
     while (answered < windowRequests.size()) {
         const OpenUIData request = windowRequests[answered++];
         switch (request.uiKey) {
-            case UIConfig::UISelectSkill: AnswerOffer(request.data); break;
+            case UIConfig::UISelectSkill: pickWeapon(false); CloseOffer(request.data); break;
             case UIConfig::UIBossAnimation: std::any_cast<BossAnimationData>(request.data).callback(); break;
-            case UIConfig::UIOpenBox: GameContext::Resume(); break;
+            case UIConfig::UIOpenBox: pickWeapon(true); GameContext::Resume(); break;
             case UIConfig::UIRevive: acceptRevives ? Entities().Revive() : Level().ShowFail(); break;
             default: break;
         }
     }
 }
 
-void HeadlessBattle::AnswerOffer(const std::any& payload) {
-    const auto canGrow = [](const auto& weapon) { return !Saved<LevelData>().IsSuper(weapon.first); };
-    const auto weapon = std::ranges::find_if(Record().allSkill, canGrow);
-    if (weapon != Record().allSkill.end()) Hero().AddSkill(weapon->first, Property::None, Property::None);
+void HeadlessBattle::ForgetWindows() {
+    windowRequests.clear();
+    answered = 0;
+}
+
+void HeadlessBattle::CloseOffer(const std::any& payload) {
     Hero().OnSkillSelect();
     Level().OnSelectSkill();
     const auto* freeOffer = std::any_cast<UISelectSkillData>(&payload);

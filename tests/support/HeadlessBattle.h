@@ -89,6 +89,10 @@ public:
     /// Does what the windows asked for since the last call would do: an offer upgrades the first weapon that can take
     /// it, a boss's intro ends, a chest closes and a revive is answered with `acceptRevives`.
     void AnswerWindows();
+    /// The same, but `pickWeapon` takes the weapon of each offer and chest.
+    void AnswerWindows(const std::function<void(bool fromChest)>& pickWeapon);
+    /// Drops the requests so far, answered or not.
+    void ForgetWindows();
     /// As RunFor and RunUntil, answering the windows in every frame.
     void PlayFor(float seconds);
     bool PlayUntil(const std::function<bool()>& done, float seconds = 10);
@@ -104,7 +108,7 @@ public:
 private:
     void AddDummy(int monsterId, int looksLike, MonsterType type);
     const OpenUIData& LastRequest(UIConfig window) const;
-    static void AnswerOffer(const std::any& payload);
+    static void CloseOffer(const std::any& payload);
 
     int lastGroup = arenaLevel;
     size_t answered = 0;  // of `windowRequests`
