@@ -172,7 +172,7 @@ float Pilot::DangerAt(Vector2 place, float secondsAhead) const {
         const float room = Gap(*entity, place - PlaceOf(*entity) - velocity * secondsAhead) - heroSize;
         danger += room < 0 ? hitCost * (1 - room) : Tightness(room, margin);
     }
-    for (const Vector2 marker : markers) {
+    for (const Vector2& marker : markers) {
         danger += markerCost * Tightness(Distance(place, marker) - markerRadius - heroSize, margin);
     }
     return danger;
