@@ -4,7 +4,9 @@
 #include "data/ConfigManager.h"
 #include "data/records/EvolutionData.h"
 #include "data/records/ItemData.h"
+#include "engine/io/Preferences.h"
 #include "framework/AppContext.h"
+#include "framework/Localization.h"
 #include "framework/Util.h"
 #include "framework/managers/MainAudioManager.h"
 
@@ -13,6 +15,8 @@ namespace horde {
 void PlayerManager::Init() {
     profile = &Saved<PlayerData>();
     InitEvolution();
+    // The sample content is in English, so that is the language of a player who has chosen none.
+    if (Preferences::GetInt("Language", -1) < 0) Localization::SwitchTo(Language::English);
 }
 
 void PlayerManager::InitEvolution() {
@@ -38,6 +42,11 @@ int PlayerManager::GetItemCount(int itemId) {
 
 const ItemConfigData* PlayerManager::GetItemCfg(int itemId) {
     return AppContext::Config().GetItemCfgById(itemId);
+}
+
+void PlayerManager::EarnCoins(int count) {
+    Saved<ItemData>().Add(coinItem, count);
+    freshCoins = WrappingAdd(freshCoins, count);
 }
 
 void PlayerManager::SetBSound(bool value) {

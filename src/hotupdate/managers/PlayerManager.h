@@ -16,6 +16,10 @@ public:
     int Lv() const override { return std::max(1, Profile().ClientLv()); }
     int GetItemCount(int itemId) override;
     const ItemConfigData* GetItemCfg(int itemId) override;
+    int Coins() { return GetItemCount(coinItem); }
+    void EarnCoins(int count);
+    /// The coins earned since the last call.
+    int TakeFreshCoins() { return std::exchange(freshCoins, 0); }
     bool SkillHasUnlock(int id) override { return Profile().SkillHasUnlock(id); }
     float GetTalentAtt(EEvolutionAtt att, float percentage) override { return talents.Get(att) / percentage; }
 
@@ -31,10 +35,13 @@ public:
     OrderedMap<EEvolutionAtt, float> talents;
 
 private:
+    static constexpr int coinItem = 10001;
+
     PlayerData& Profile() const { return Require(profile, "player record"); }
     void InitEvolution() override;
 
     PlayerData* profile = nullptr;
+    int freshCoins = 0;
 };
 
 }  // namespace horde

@@ -52,9 +52,10 @@ void UIManager::Popup(UIConfig ui, std::any data) {
 
 /// The global managers tick before the battle does, so not a frame of it runs between two popups.
 void UIManager::Queue() {
-    if (waiting.empty()) return;
-    if (AppContext::Scene().IsGame() && !GameContext::IsPaused()) GameContext::Pause(true);
-    if (CurrentPopup()) return;
+    const Window* current = CurrentPopup();
+    const bool unanswered = !waiting.empty() || (current && !current->closing);
+    if (unanswered && AppContext::Scene().IsGame() && !GameContext::IsPaused()) GameContext::Pause(true);
+    if (current || waiting.empty()) return;
 
     OpenUIData next = std::move(waiting.front());
     waiting.pop_front();
@@ -91,12 +92,15 @@ void UIManager::OnLoadFinished(UILoad& loader) {
 
 // Closing
 
-void UIManager::HideUI(UIBase& baseUI, bool bEffect) {
+void UIManager::Hide(UIBase& baseUI, bool bEffect, Callback action) {
     const auto window = std::ranges::find(windows, &baseUI, &Window::IfOpen);
     if (window == windows.end()) return;
     window->closing = true;
     RefreshLock();
-    baseUI.Close(bEffect, [this, &baseUI] { Forget(baseUI); });
+    baseUI.Close(bEffect, [this, &baseUI, action = std::move(action)] {
+        Forget(baseUI);
+        if (action) Guarded(action, [&] { return "the answer to " + baseUI.Describe(); });
+    });
 }
 
 void UIManager::Forget(const UIBase& object) {

@@ -1,7 +1,7 @@
 /// Opens the windows into the layers of the template "WindowLayers", each into the one that its row names as `root`.
 ///
 /// One popup shows at a time, and the others wait their turn. Each of the battle's popups resumes the battle when it is
-/// done, so the manager pauses it again while any is waiting: the battle goes on only after the last.
+/// done, as does a boss's entrance, so the manager pauses it again while any is unanswered: it goes on after the last.
 #pragma once
 
 #include <deque>
@@ -27,7 +27,9 @@ public:
     /// A window without a row or a template is logged and skipped. One that is open stays as it is, unless `multi`.
     void Show(UIConfig ui, std::any data = {}) override;
     void Popup(UIConfig ui, std::any data = {}) override;
-    void HideUI(UIBase& baseUI, bool bEffect) override;
+    void HideUI(UIBase& baseUI, bool bEffect) override { Hide(baseUI, bEffect, {}); }
+    /// Lets a popup shrink away, and then runs `action`; not if its scene is left first.
+    void HideThen(UIBase& popup, Callback action) { Hide(popup, true, std::move(action)); }
     /// Also drops the waiting popups and every lock.
     void CloseAll(const std::vector<std::string>& ignoreUI) override;
 
@@ -56,6 +58,7 @@ private:
 
     void Open(OpenUIData request);
     void OnLoadFinished(UILoad& loader);
+    void Hide(UIBase& baseUI, bool bEffect, Callback action);
     void Forget(const UIBase& object);
     void Queue() override;
     const Window* CurrentPopup() const;
