@@ -29,7 +29,8 @@ constexpr Command commands[] = {
 };
 
 std::string Usage() {
-    std::string text = "usage: ./run [--verbose] [--help] [COMMAND]\n\nThe mouse is the finger.\n\n";
+    std::string text = "usage: ./run [--verbose] [--help] [COMMAND]\n\n";
+    text += "The mouse is the finger. WASD and the arrow keys steer too, and Esc pauses.\n\n";
     for (const Command& command : commands) {
         text += fmt::format("  {:<15}{}\n", fmt::format("{} {}", command.name, command.argument), command.summary);
     }

@@ -1,0 +1,298 @@
+// The module's windows in real battles, worked by pointer and keys as a player would.
+
+#include "battle/MoveManager.h"
+#include "battle/level/WindowPayloads.h"
+#include "data/AutoGenerate/EconomyRows.h"
+#include "data/AutoGenerate/WeaponRows.h"
+#include "data/HeroSkill.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "framework/GameConfig.h"
+#include "hotupdate/Module.h"
+#include "hotupdate/managers/ChapterManager.h"
+#include "hotupdate/managers/EquipManager.h"
+#include "hotupdate/managers/PlayerManager.h"
+#include "hotupdate/managers/SceneSwitchManager.h"
+#include "hotupdate/managers/UIManager.h"
+#include "support/BattleFixture.h"
+#include "weapons/UIBaseSkill.h"
+#include "weapons/equipment/CircleGuard.h"
+#include "weapons/equipment/SkillBoom.h"
+#include "weapons/equipment/SkillFire.h"
+
+namespace horde {
+namespace {
+
+class GameWindows : public BattleFixture {
+protected:
+    static constexpr int level = 990001;
+    static constexpr int expPerLevel = 10;
+
+    void SetUp() override {
+        realWindows = true;
+        AddLevel(level, std::vector(20, expPerLevel));
+    }
+
+    /// Waits until the window takes input.
+    Node& Open(UIConfig id) {
+        const auto ready = [id] {
+            const UIBase* window = Module::UI().GetUI(id);
+            return window && window->IsActive() && !Module::UI().IsLocked();
+        };
+        if (!RunUntil(ready, 20)) Fail("{} did not open", EnumName(id));
+        Step();  // lays it out
+        return Module::UI().GetUI(id)->GetNode();
+    }
+
+    void Press(UIConfig id, std::string_view button) { Click(Open(id).Get(button)); }
+    static std::string TextOf(Node& node) { return node.GetComponent<Text>().text; }
+    bool Resumes() {
+        return RunUntil([] { return !GameContext::IsPaused() && !Module::UI().HasPopup(); }, 3);
+    }
+
+    void Tap(Key key) {
+        SetKey(key, true);
+        SetKey(key, false);
+    }
+
+    /// Leaves time for the cover to open.
+    void AwaitScene() {
+        ASSERT_TRUE(RunUntil([] { return Module::Scene().IsSwitching(); }, 1));
+        ASSERT_TRUE(RunUntil([] { return !Module::Scene().IsSwitching(); }));
+        RunFor(1);
+    }
+
+    static int Picks() {
+        size_t entries = 0;
+        for (const auto& [weapon, levels] : Record().allSkill) entries += levels.size();
+        return static_cast<int>(entries + 1) / 2;
+    }
+
+    static void DropChest(Vector2 place) { Entities().CreateEntity("GameBox", Vector3(place, 0)); }
+};
+
+TEST_F(GameWindows, KeysAndDraggingSteerTheHeroUntilLetGo) {
+    EnterLevel(level);
+    const auto stick = [] { return Vector2(GameContext::Move().MoveThisFrame()); };
+    SetKey(Key::W, true);
+    SetKey(Key::Left, true);
+    RunFor(0.3f);
+    EXPECT_NEAR(Length(stick()), 1, 1e-5f);
+    EXPECT_LT(Hero().Position().x, 0);
+    EXPECT_GT(Hero().Position().y, 0);
+    EXPECT_TRUE(Level().bDown);
+    SetKey(Key::W, false);
+    SetKey(Key::Left, false);
+    EXPECT_FALSE(Level().bDown);
+
+    PressAt({200, 600});
+    EXPECT_EQ(stick(), Vector2(0));
+    MoveMouse({400, 600});
+    EXPECT_EQ(stick(), Vector2(1, 0));
+    ReleaseAt({400, 600});
+    EXPECT_EQ(stick(), Vector2(0));
+}
+
+TEST_F(GameWindows, APickGivesWhatItsCardShowsAndTakesOneLevel) {
+    EnterLevel(level);
+    Level().CollectExp(2 * expPerLevel);
+    Node& window = Open(UIConfig::UISelectSkill);
+    auto& offers = window.GetComponent<UIBaseSkill>().showSkillList;
+    offers.front() = {HeroSkill::Pistol, WeaponOffer::Kind::Level, 31};
+    const auto& row = *Entities().GetSkillLevelCfgById(HeroSkill::Pistol + 2);
+
+    Click(window.Get("card1"));
+    Click(window.Get("card1"));  // a double click
+    ASSERT_TRUE(RunUntil([] { return Level().ExpLevel() > 1; }));
+    EXPECT_EQ(Level().ExpLevel(), 2);
+    EXPECT_EQ(*Saved<LevelData>().GetSkillAttById(HeroSkill::Pistol),
+              (std::vector{-1, -1, EnumValue(row.parameter3), EnumValue(row.parameter1)}));
+
+    Press(UIConfig::UISelectSkill, "card1");
+    ASSERT_TRUE(Resumes());
+    RunFor(1);
+    EXPECT_EQ(TimesOpened(UIConfig::UISelectSkill), 2);
+    EXPECT_EQ(Level().CurrentExp, 0);
+    EXPECT_EQ(Picks(), 3);
+}
+
+TEST_F(GameWindows, AChallengesFreeOffersFollowEachOtherAndTakeNoLevel) {
+    AddBossGroup(level, 1, 1000);
+    EnterLevel(level, EEnterGameType::Challenge);
+    for (int i = 0; i < GameConfig::MainChallengeSkillCnt; ++i) Press(UIConfig::UISelectSkill, "card1");
+    ASSERT_TRUE(Resumes());
+    EXPECT_EQ(Picks(), 1 + GameConfig::MainChallengeSkillCnt);
+    EXPECT_EQ(Level().ExpLevel(), 1);
+    EXPECT_EQ(Record().battleGetSkillCnt, 0);
+}
+
+TEST_F(GameWindows, AFarChestIsPointedAtAndHoldsAnUpgrade) {
+    EnterLevel(level);
+    Node& pointers = Open(UIConfig::UIGame).Get("pointers");
+    DropChest({-6.5f, 0});
+    RunFor(0.2f);
+    ASSERT_EQ(pointers.ChildCount(), 1);
+    EXPECT_NEAR(pointers.Child(0).Position().x, pointers.GetComponent<RectTransform>().WorldRect().min.x, 1);
+
+    PlaceHero({-6.5f, 0});
+    Press(UIConfig::UIOpenBox, "take");
+    ASSERT_TRUE(Resumes());
+    EXPECT_EQ(Saved<LevelData>().GetSkillLv(HeroSkill::Pistol), 2);
+    EXPECT_EQ(Level().ExpLevel(), 1);
+    EXPECT_EQ(pointers.ChildCount(), 0);
+}
+
+TEST_F(GameWindows, WithNothingLeftToOfferNeitherAChestNorAnOfferStallsTheBattle) {
+    SetRow("InitConfig", {{"attr", "initSkills"}, {"res", "[]"}});
+    EnterLevel(level);
+    GiveWeapon(Entities().GetSkillCfgById(HeroSkill::Pistol)->superSkill);
+    DropChest({0, 0});
+    Press(UIConfig::UIOpenBox, "take");
+    ASSERT_TRUE(Resumes());
+    EXPECT_GT(Level().CurrentGold, 0);
+
+    Record().battleGetSkillCnt = 1;
+    Level().BattleGetSkill();
+    ASSERT_TRUE(RunUntil(GameContext::IsPaused));
+    EXPECT_TRUE(Resumes());
+}
+
+TEST_F(GameWindows, TheEndOfABossesEntranceDoesNotRunTheBattleBehindAnOffer) {
+    AddBossGroup(level, 1, 1);
+    EnterLevel(level);
+    ASSERT_TRUE(RunUntil([] { return Entities().bossEnterEffect; }));
+    Module::UI().Popup(UIConfig::UISelectSkill, UISelectSkillData{});
+    Tap(Key::Escape);
+    Open(UIConfig::UISelectSkill);
+    EXPECT_FALSE(Entities().bossEnterEffect);
+    EXPECT_TRUE(GameContext::IsPaused());
+    Press(UIConfig::UISelectSkill, "card1");
+    EXPECT_TRUE(Resumes());
+    EXPECT_EQ(TimesOpened(UIConfig::UIPause), 0);
+}
+
+TEST_F(GameWindows, AWinLeadsHomeWithItsCoinsAndOnToAnotherBattle) {
+    AddBossGroup(level, 1, 1);
+    EnterLevel(level);
+    const int coins = Module::Player().Coins();
+    Level().CollectGold(7);
+    ASSERT_TRUE(RunUntil([] { return Entities().bossEnterEffect; }));
+    ASSERT_TRUE(RunUntil([] { return !GameContext::IsPaused(); }));
+    Step();
+    EXPECT_TRUE(Open(UIConfig::UIGame).Get("top/bossLife").ActiveInHierarchy());
+    Kill(*Entities().nowBoss);
+
+    EXPECT_TRUE(Open(UIConfig::UIResult).Get("victory").ActiveInHierarchy());
+    Press(UIConfig::UIResult, "home");
+    AwaitScene();
+    EXPECT_EQ(TextOf(Open(UIConfig::UITopInfo).Get("coins/count")), std::to_string(coins + 7));
+    EXPECT_FALSE(Open(UIConfig::UIHome).Get("resume").ActiveInHierarchy());
+
+    Press(UIConfig::UIHome, "start");
+    AwaitScene();
+    EXPECT_FALSE(Open(UIConfig::UIGame).Get("top/bossLife").ActiveInHierarchy());
+    EXPECT_GT(Level().Time(), 0);
+}
+
+TEST_F(GameWindows, AReviveFightsOnAndGivingUpIsADefeat) {
+    EnterLevel(level);
+    KillHero();
+    Press(UIConfig::UIRevive, "revive");
+    ASSERT_TRUE(Resumes());
+    EXPECT_EQ(Hero().Life(), Hero().maxHP);
+
+    KillHero();
+    EXPECT_EQ(TextOf(Open(UIConfig::UIRevive).Get("revivesLeft")), "Revives left: 4");
+    EXPECT_TRUE(GameContext::IsPaused());
+    Press(UIConfig::UIRevive, "giveUp");
+    Node& result = Open(UIConfig::UIResult);
+    EXPECT_TRUE(result.Get("defeat").ActiveInHierarchy());
+    EXPECT_EQ(TextOf(result.Get("stats/revives/value")), "1");
+}
+
+TEST_F(GameWindows, EscapePausesAndResumesAndLeavingGivesTheBattleUp) {
+    EnterLevel(level);
+    Tap(Key::Escape);
+    Open(UIConfig::UIPause);
+    EXPECT_TRUE(GameContext::IsPaused());
+    Tap(Key::Escape);
+    ASSERT_TRUE(Resumes());
+
+    Press(UIConfig::UIGame, "top/pause");
+    Press(UIConfig::UIPause, "leave");
+    AwaitScene();
+    EXPECT_FALSE(Open(UIConfig::UIHome).Get("resume").ActiveInHierarchy());
+}
+
+TEST_F(GameWindows, HomeGoesOnWithASavedBattleOrStartsItsLevelAfresh) {
+    EnterLevel(level);
+    Level().SetKillCount(9);
+    GoHome();
+    Press(UIConfig::UIHome, "resume");
+    AwaitScene();
+    EXPECT_EQ(Level().KillCount(), 9);
+
+    GoHome();
+    Press(UIConfig::UIHome, "start");
+    AwaitScene();
+    EXPECT_EQ(Level().Level, level);
+    EXPECT_EQ(Level().KillCount(), 0);
+}
+
+TEST_F(GameWindows, HomeStartsTheLevelOfARecycledRowWithTheChosenGearAndSwitches) {
+    constexpr int lastLevel = level + 12;
+    for (int id = level + 1; id <= lastLevel; ++id) {
+        AddLevel(id);
+        SetRow("LevelConfig", {{"id", std::to_string(id)}, {"lvType", "2"}});
+    }
+    Boot();
+    Node& home = Open(UIConfig::UIHome);
+    Click(home.Get("gold"));
+    auto& scroll = home.Get("levels/scroll").GetComponent<ScrollRect>();
+    scroll.SetNormalizedPosition(0, ScrollRect::Y);
+    Step(2);
+    const Rect view = scroll.Viewport().WorldRect();
+    ClickAt({view.Center().x, view.min.y + 40});
+    Click(home.Get("gear/skillRow").Child(2));
+    Click(home.Get("music"));
+    Click(home.Get("start"));
+    AwaitScene();
+
+    EXPECT_EQ(Level().Level, lastLevel);
+    EXPECT_EQ(Module::Chapter().BattleType(), EEnterGameType::DailyGold);
+    EXPECT_TRUE(Hero().ExImpulse().has);
+    EXPECT_FALSE(Module::Player().BMusic());
+    EXPECT_TRUE(Module::Player().BSound());
+}
+
+TEST_F(GameWindows, EachEquipmentSkillBringsItsEffectOntoTheField) {
+    const auto hitBy = [](PlayerDamageType type) {
+        return [type] { Hero().RequestTick([type](float) { Hero().AddDamage(4, type); }); };
+    };
+    const struct {
+        Callback provoke;
+        std::function<size_t()> count;
+    } skills[] = {
+        {hitBy(PlayerDamageType::Bullet), [] { return Living<Storm>().size(); }},
+        {hitBy(PlayerDamageType::Collision), [] { return Living<Impulse>().size(); }},
+        {[] {}, [] { return Living<RadiaGuard>().size(); }},
+        {[this] {
+             Kill(SpawnDummy({3, 0}));
+         },
+         [] { return Living<SkillBoom>().size(); }},
+        {[this] { SetKey(Key::D, true); }, [] { return Living<SkillFire>().size(); }},
+    };
+    Boot();
+    const auto pieces = Module::Equip().Choices(EquipManager::skillSlot);
+    ASSERT_EQ(pieces.size(), std::size(skills));
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Module::Equip().WearEquip(EquipManager::skillSlot, pieces[i]->iD);
+        EnterArena();
+        skills[i].provoke();
+        EXPECT_TRUE(RunUntil([&] { return skills[i].count() > 0; }, 3)) << pieces[i]->name;
+    }
+}
+
+}  // namespace
+}  // namespace horde
