@@ -5,6 +5,7 @@
 #include "desktop/Launcher.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "tools/curtain/CurtainPreview.h"
 
 namespace horde {
 namespace {
@@ -26,6 +27,10 @@ struct Command {
 /// The first is the default.
 constexpr Command commands[] = {
     {"game", "play the game (the default)", "Loading"},
+    {"curtain", "play one bullet curtain", "CurtainPreview", Window::portrait, "ID", CurtainPreview::Choose},
+    {"formation", "watch the spawn group that content/scenes/FormationPreview.json describes", "FormationPreview"},
+    {"demo", "a test scene for the keys", "Demo"},
+    {"animator", "a test scene for an animator that runs backward", "Test3"},
 };
 
 std::string Usage() {
@@ -35,7 +40,7 @@ std::string Usage() {
         text += fmt::format("  {:<15}{}\n", fmt::format("{} {}", command.name, command.argument), command.summary);
     }
     return text + R"(
-  --verbose      print every message, not only warnings and exceptions
+  --verbose      print every message, not only warnings, errors and exceptions
   --help         print this text
 
 Saves, the log and the downloaded pack are in $XDG_DATA_HOME/horde (~/.local/share/horde).
@@ -64,8 +69,9 @@ Path MakeDataFolder() {
 
 void PrintMessages(bool verbose) {
     LogStream().Add([verbose](const LogMessage& message) {
-        if (!verbose && message.kind != LogKind::Warning && message.kind != LogKind::Exception) return;
+        if (!verbose && message.kind == LogKind::Info) return;
         const char* label = message.kind == LogKind::Exception ? "exception: "
+                            : message.kind == LogKind::Error   ? "error: "
                             : message.kind == LogKind::Warning ? "warning: "
                                                                : "";
         const std::string place = message.stack.empty() ? "" : " (in " + message.stack + ")";

@@ -127,6 +127,21 @@ TEST_F(Launch, ATamperedModuleIsNeverLoadedAndTheExceptionIsReported) {
     EXPECT_FALSE(ModuleIsLoaded());
 }
 
+TEST_F(Launch, AWrongCommandOrIdIsRefusedByName) {
+    const std::pair<std::vector<std::string>, std::string_view> cases[] = {
+        {{"curtains"}, "horde: unknown argument \"curtains\""},
+        {{"formation", "3"}, "horde: unknown argument \"3\""},
+        {{"curtain"}, "horde: curtain needs its ID"},
+        {{"curtain", "-7"}, "horde: no bullet curtain \"-7\"; the ids are 1, "},
+    };
+    for (auto [words, message] : cases) {
+        words.insert(words.begin(), {"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                     "XDG_DATA_HOME=" + home.string(), buildFolder / "horde"});
+        EXPECT_GT(ChildProcess(words, output).Wait(), 0);
+        EXPECT_TRUE(Holds(output, message)) << message;
+    }
+}
+
 TEST_F(Launch, WithoutADisplayItSaysSoInOneLine) {
     Start("DISPLAY=");
     EXPECT_EQ(game->Wait(), 1);
