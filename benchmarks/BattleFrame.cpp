@@ -1,51 +1,79 @@
-// One whole logic frame of a battle: a crowd that cannot die chases a hero who runs in circles and shoots.
+// One whole logic frame of a battle, its window included: a crowd that cannot die chases a hero who runs in circles and
+// fires five weapons.
 #include <benchmark/benchmark.h>
 
 #include "Allocations.h"
 #include "data/HeroSkill.h"
-#include "engine/Clock.h"
 #include "engine/core/Random.h"
+#include "framework/GameConfig.h"
 #include "support/HeadlessBattle.h"
 
 namespace horde {
 namespace {
 
 constexpr int chaser = 1001;
+constexpr float chaserRadius = 0.2f;
+constexpr float chaserSpeed = 1.5f;
 constexpr int endlessLife = 1'000'000'000;
-constexpr int warmUpFrames = 600;
-constexpr float degreesPerSecond = 60;
+constexpr float trackRadius = 4;
+constexpr std::array weapons{HeroSkill::Pistol, HeroSkill::Firework, HeroSkill::Bumerang, HeroSkill::ThunderCode,
+                             HeroSkill::Laser};
+constexpr int warmUpFrames = 300;
+constexpr int timedFrames = 1200;
 
-/// Monsters do no harm, and the hero is kept alive.
-struct HarmlessBattle : HeadlessBattle {
-    HarmlessBattle() { SetRow("MonsterConfig", {{"monsterID", std::to_string(chaser)}, {"monsterDmg", "0"}}); }
+class Chase : public HeadlessBattle {
+public:
+    Chase() {
+        realWindows = true;
+        SetRow("MonsterConfig", {{"monsterID", std::to_string(chaser)}, {"monsterSpeed", std::to_string(chaserSpeed)}});
+    }
 
+    void Stage(int64_t monsters) {
+        EnterArena();
+        Random::Shared().Seed(1);
+        angle = 0;
+        for (const int weapon : weapons) GiveWeapon(weapon, GameConfig::MaxSkillLv);
+        for (int64_t i = 0; i < monsters; ++i) {
+            const Vector2 place{Random::Range(-6.5f, 6.5f), Random::Range(-10.0f, 10.0f)};
+            Enemy& monster = SpawnMonster(chaser, place, endlessLife);
+            monster.ChangeEnemySize(chaserRadius / monster.Size(), false);
+        }
+    }
+
+    /// The hero is put on his track and healed, or the crowd would hold him up and then kill him.
     void RunFrame() {
-        Steer(Rotated(Vector2(1, 0), Clock::Time() * degreesPerSecond));
-        Hero().HpTest(true);
+        angle += Hero().Speed() / trackRadius * frameSeconds * radiansToDegrees;
+        const Vector2 outward = Rotated(Vector2(1, 0), angle);
+        PlaceHero(outward * trackRadius);
+        Hero().HpTest(false);
+
+        Input& input = engine.GetInput();
+        input.SetKey(Key::A, outward.y > 0);
+        input.SetKey(Key::D, outward.y <= 0);
+        input.SetKey(Key::W, outward.x > 0);
+        input.SetKey(Key::S, outward.x <= 0);
         Step();
     }
+
+private:
+    float angle = 0;
 };
 
 void BattleFrame(benchmark::State& state) {
-    static HarmlessBattle battle;  // a process boots the game once
-    battle.EnterArena();
-    battle.GiveWeapon(HeroSkill::Pistol, 5);
-    RandomSource places;
-    for (int64_t i = 0; i < state.range(0); ++i) {
-        battle.SpawnMonster(chaser, {places.Range(-6.5f, 6.5f), places.Range(-10.0f, 10.0f)}, endlessLife);
-    }
-    for (int i = 0; i < warmUpFrames; ++i) battle.RunFrame();
+    static Chase chase;  // a process boots the game once
+    chase.Stage(state.range(0));
+    for (int i = 0; i < warmUpFrames; ++i) chase.RunFrame();
 
     const size_t allocationsBefore = AllocationCount();
-    for ([[maybe_unused]] auto frame : state) battle.RunFrame();
+    for ([[maybe_unused]] auto frame : state) chase.RunFrame();
     const auto allocations = static_cast<double>(AllocationCount() - allocationsBefore);
-    state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
 
-    for (const std::string& problem : battle.TakeProblems()) state.SkipWithError(problem.c_str());
+    for (const std::string& problem : chase.TakeProblems()) state.SkipWithError(problem.c_str());
     if (GameContext::IsPaused()) state.SkipWithError("the battle stood still");
 }
 
-BENCHMARK(BattleFrame)->Arg(0)->Arg(300)->Arg(1000)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(timedFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace horde

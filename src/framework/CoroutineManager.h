@@ -41,6 +41,7 @@ public:
 
     /// Cancels a timer. Answers whether the id is known, which it stays until the end of the next tick.
     bool Clear(int index);
+    size_t Count() const { return timers.size(); }
 
     /// A repeating timer that fell behind fires once a tick until it has caught up.
     void Tick() override;

@@ -1,7 +1,7 @@
 #include "support/Bot.h"
 
 #include "data/AutoGenerate/WeaponRows.h"
-#include "weapons/UIBaseSkill.h"
+#include "hotupdate/windows/OfferCard.h"
 
 namespace horde {
 namespace {
@@ -19,18 +19,6 @@ float Liking(const WeaponOffer& offer) {
     if (!record.HasSkill(offer.id)) return record.AllSkills().size() < fewWeapons ? earlyWeaponLiking : 0;
     const bool isMain = HeadlessBattle::Entities().GetSkillCfgById(offer.id)->isInitialWeapon;
     return (isMain ? mainWeaponLiking : 0) + likingPerLevel * static_cast<float>(record.GetSkillLv(offer.id));
-}
-
-void Take(const WeaponOffer& offer) {
-    Property first = Property::None;
-    Property second = Property::None;
-    if (offer.code != WeaponOffer::noAttribute) {
-        const int next = offer.id + Saved<LevelData>().GetSkillLv(offer.id) + 1;
-        const auto& row = Require(HeadlessBattle::Entities().GetSkillLevelCfgById(next), "level row");
-        first = Util::GetProperty(row, offer.code % 10);
-        if (offer.IsPair() && offer.code / 10 != offer.code % 10) second = Util::GetProperty(row, offer.code / 10);
-    }
-    HeadlessBattle::Hero().AddSkill(offer.id, first, second);
 }
 
 }  // namespace
@@ -70,7 +58,7 @@ void Bot::PickWeapon(bool fromChest) {
     UIBaseSkill roll;
     if (fromChest) roll.type = UIBaseSkill::upgradesFirst;
     roll.SetData();
-    if (!roll.showSkillList.empty()) Take(roll.showSkillList[fromChest ? 0 : Choose(roll.showSkillList)]);
+    if (!roll.showSkillList.empty()) TakeOffer(roll.showSkillList[fromChest ? 0 : Choose(roll.showSkillList)]);
 }
 
 }  // namespace horde

@@ -26,7 +26,8 @@ HeadlessGame::Cells Overlaid(HeadlessGame::Cells cells, const HeadlessGame::Cell
 
 }  // namespace
 
-HeadlessBattle::HeadlessBattle() {
+HeadlessBattle::HeadlessBattle(Rows rows) {
+    if (rows == Rows::ShippedOnly) return;
     AddDummy(dummyMonster, firstMonster, MonsterType::Common);
     AddDummy(dummyElite, firstElite, MonsterType::Elite);
     AddDummy(dummyBoss, firstBoss, MonsterType::Boss);

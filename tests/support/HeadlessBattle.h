@@ -30,7 +30,10 @@ public:
     static constexpr int dummyElite = 9902;
     static constexpr int dummyBoss = 9903;
 
-    HeadlessBattle();
+    /// The dummies and the arena are rows on top of the shipped ones.
+    enum class Rows { WithArena, ShippedOnly };
+
+    explicit HeadlessBattle(Rows rows = Rows::WithArena);
 
     // Levels of a test's own
 

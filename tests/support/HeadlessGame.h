@@ -50,6 +50,8 @@ public:
     /// tick.
     void EnterBattle(EEnterGameType type = EEnterGameType::Common, int levelId = -1);
     void GoHome();
+    /// The second half of these two, for a switch that the game was asked for in another way.
+    void AwaitSwitch();
 
     /// How often the game has asked for that window.
     int TimesOpened(UIConfig window) const;
@@ -69,7 +71,6 @@ public:
 private:
     const std::string& Pack();
     void Await(std::string_view what, const std::function<bool()>& done);
-    void AwaitSwitch();
     void WhenManagersExist(Callback change);
     void ApplyChanges();
 

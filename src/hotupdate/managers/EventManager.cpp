@@ -13,6 +13,12 @@ void EventManager::Raise(GameEvent name, const EventArguments& arguments) {
     if (const auto found = signals.find(name); found != signals.end()) found->second.Raise(arguments);
 }
 
+size_t EventManager::ListenerCount() const {
+    size_t count = 0;
+    for (const auto& [name, signal] : signals) count += signal.Count();
+    return count;
+}
+
 void EventManager::ClearLastSceneEvent(std::string_view sceneName) {
     const int first = sceneName == GameScene::Game   ? GAME_EVENT
                       : sceneName == GameScene::Home ? HOME_EVENT

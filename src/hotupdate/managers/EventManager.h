@@ -16,6 +16,7 @@ public:
     void OffAll(GameEvent name) override { signals[name].Clear(); }
     /// Removes every listener of the ids in that scene's range.
     void ClearLastSceneEvent(std::string_view sceneName) override;
+    size_t ListenerCount() const;
 
 private:
     ListenerId Listen(GameEvent name, EventListener listener, LifeToken owner) override;

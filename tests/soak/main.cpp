@@ -1,0 +1,67 @@
+#include <charconv>
+#include <span>
+
+#include "soak/Soak.h"
+
+namespace horde {
+namespace {
+
+constexpr std::string_view usage = R"(usage: scripts/soak [OPTION]...
+Plays battles with a bot, without a display, and fails on an error, a stall or a leak.
+
+  --battles N   how many; by default one for each level
+  --seed S      the same seed plays the same battles (default 1)
+  --sanitize    use the build with the sanitizers
+  --each        print a line for each battle
+  --level ID    play only this level
+  --wear ID     wear this piece of equipment; may be given for each slot
+  --plain       for balancing: 60 frames a second, nothing worn, no pauses, revives or leaving
+)";
+
+std::optional<SoakOptions> ParseOptions(std::span<char*> words) {
+    SoakOptions options;
+    bool valid = true;
+    for (size_t i = 0; i < words.size() && valid; ++i) {
+        const auto number = [&] {
+            const std::string_view text = ++i < words.size() ? words[i] : "";
+            int value = 0;
+            const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+            valid = error == std::errc() && end == text.end() && value >= 0;
+            return value;
+        };
+        const std::string_view word = words[i];
+        if (word == "--battles") {
+            options.battles = number();
+        } else if (word == "--seed") {
+            options.seed = number();
+        } else if (word == "--level") {
+            options.level = number();
+        } else if (word == "--wear") {
+            options.wear.push_back(number());
+        } else if (word == "--each") {
+            options.each = true;
+        } else if (word == "--plain") {
+            options.plain = true;
+        } else {
+            valid = false;
+        }
+    }
+    return valid ? std::optional(options) : std::nullopt;
+}
+
+}  // namespace
+}  // namespace horde
+
+int main(int argc, char** argv) {
+    const auto options = horde::ParseOptions({argv + 1, argv + argc});
+    if (!options) {
+        fmt::print(stderr, "{}", horde::usage);
+        return 2;
+    }
+    try {
+        return horde::Soak(*options).Run() ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "soak: {}\n", error.what());
+        return 1;
+    }
+}
