@@ -177,6 +177,9 @@ TEST_F(GameWindows, AWinLeadsHomeWithItsCoinsAndOnToAnotherBattle) {
     EnterLevel(level);
     const int coins = Module::Player().Coins();
     Level().CollectGold(7);
+    RunFor(0.5f);
+    EXPECT_TRUE(Open(UIConfig::UIGame).Get("warning").ActiveInHierarchy());
+    EXPECT_TRUE(Entities().Root().Find("BossFlag"));
     ASSERT_TRUE(RunUntil([] { return Entities().bossEnterEffect; }));
     ASSERT_TRUE(RunUntil([] { return !GameContext::IsPaused(); }));
     Step();

@@ -115,6 +115,7 @@ void UIGame::OnHide() {
 void UIGame::Tick(float) {
     GameContext::Move().SetMoveThisFrame({joystick->Direction(), 0});
     if (Input::Current().Pressed(Key::Escape) && !Module::UI().IsLocked()) Pause();
+    if (Module::UI().HasPopup()) warning->GetNode().SetActive(false);
 }
 
 void UIGame::GameTick(float dt) {
@@ -181,7 +182,8 @@ void UIGame::Warn(WaveTip tip) {
     const bool isBoss = tip == WaveTip::Boss;
     warningText->text = Localized(isWave ? "Warn.Wave" : isBoss ? "Warn.Boss" : "Warn.Elite");
     warning->color = isWave ? waveColor : isBoss ? bossColor : eliteColor;
-    if (!isWave) MainAudioManager::Instance().PlaySound(ESoundConfig::Warning);
+    if (isBoss) GameContext::Entity().CreateBossFlag();  // sounds the alarm itself
+    if (tip == WaveTip::Elite) MainAudioManager::Instance().PlaySound(ESoundConfig::Warning);
 
     warningSecondsLeft = warningSeconds;
     warning->GetNode().SetLocalScale({1, 0, 1});
