@@ -103,6 +103,14 @@ bool Bullet::CheckCatapult(bool bCheckScreen) {
     return true;
 }
 
+void Bullet::Linger(float seconds) {
+    _speed = 0;
+    Collision = false;
+    LiveTime = 0;
+    SetLifeTime(seconds);
+    TimeAutoDestroy = true;
+}
+
 void Bullet::Logic(float dt) {
     _position += direction * dt * Speed();
 }

@@ -59,6 +59,9 @@ protected:
     virtual void OnCollisionEnemy(Entity& /*other*/) {}
     virtual void TimeEndComplete() {}
 
+    /// Stops and touches nothing more, but stays that long for its blast to be seen.
+    void Linger(float seconds);
+
     Animator* Ani = nullptr;
     Node* root = nullptr;    // the picture, scaled with the size
     Node* testTr = nullptr;  // the outline that developers can show
