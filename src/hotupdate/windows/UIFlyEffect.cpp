@@ -16,7 +16,7 @@ public:
 private:
     static constexpr int mostCoins = 10;
     static constexpr float spread = 90;
-    static constexpr float firstDelay = 0.4f;  // for the cover to open
+    static constexpr float firstDelay = 0.7f;  // for the cover to open
     static constexpr float secondsApart = 0.06f;
     static constexpr float popSeconds = 0.25f;
     static constexpr float flightSeconds = 0.5f;
