@@ -36,6 +36,13 @@ constexpr float outOfReachCost = 0.25f;  // a unit
 constexpr float turnCost = 0.03f;
 constexpr float whim = 0.02f;
 
+// One who only backs away from a crowd ends in a corner, so the pilot leads it round an oval track instead.
+constexpr float trackSize = 0.5f;  // as a share of the arena
+constexpr float trackLeadDegrees = 30;
+constexpr float crowdRadius = 4;
+constexpr float trackWorthPerMonster = 0.08f;  // a unit
+constexpr float mostTrackWorth = 1;
+
 // What a unit of the way to a pickup is worth.
 constexpr float chestWorth = 0.6f;
 constexpr float coinWorth = 0.1f;
@@ -79,6 +86,12 @@ float WorthOf(const Entity& pickup) {
     return hunger >= leastHunger ? foodWorth * hunger : 0;
 }
 
+/// A place on the track, a little ahead of the hero.
+Vector2 NextOnTrack() {
+    const Vector2 bearing = Normalized(PlaceOf(Hero()) / ArenaCorner());
+    return Rotated(bearing, trackLeadDegrees) * ArenaCorner() * trackSize;
+}
+
 float FightingDistance() {
     const PlayerSkill* weapon = Hero().MainSkill();
     return weapon ? Clamp(weapon->AttackRange * shareOfReach, shortestReach, longestReach) : longestReach;
@@ -98,6 +111,7 @@ void Pilot::Look(float elapsed) {
     threats.clear();
     markers.clear();
     prey = wanted = nullptr;
+    crowd = 0;
     places.swap(earlierPlaces);
     places.clear();
 
@@ -117,6 +131,8 @@ void Pilot::Notice(Entity& entity, float elapsed) {
     const Vector2 place = PlaceOf(entity);
     if (entity.AsEnemy() && (!prey || Gap(entity, hero - place) < Gap(*prey, hero - PlaceOf(*prey)))) prey = &entity;
     if (Gap(entity, hero - place) > sight) return;
+
+    if (entity.AsEnemy() && Distance(hero, place) < crowdRadius) ++crowd;
 
     places[entity.EntityId] = place;
     const auto earlier = earlierPlaces.find(entity.EntityId);
@@ -158,6 +174,7 @@ float Pilot::CostOf(Vector2 heading) const {
 
     const Vector2 room = limit - glm::abs(place);
     cost += wallCost * (Tightness(room.x, wallMargin) + Tightness(room.y, wallMargin));
+    cost += std::min(trackWorthPerMonster * crowd, mostTrackWorth) * Distance(place, NextOnTrack());
     if (wanted) return cost + wantedWorth * Distance(place, PlaceOf(*wanted));
     if (prey) cost += outOfReachCost * std::max(Gap(*prey, place - PlaceOf(*prey)) - FightingDistance(), 0.0f);
     return cost;

@@ -41,6 +41,7 @@ private:
     // What the last look showed.
     std::vector<Threat> threats;
     std::vector<Vector2> markers;  // where monsters are about to appear
+    float crowd = 0;               // the monsters close by
     const Entity* prey = nullptr;
     const Entity* wanted = nullptr;
     float wantedWorth = 0;
