@@ -104,5 +104,23 @@ TEST_F(Spreadsheet, DamagedFilesAreRefused) {
     EXPECT_THROW(ReadFirstSheet(file), Error);
 }
 
+TEST_F(Spreadsheet, ASmallFileCannotAskForUnboundedMemory) {
+    const std::string farCell = R"(<row><c r="XFD1"><v>1</v></c></row>)";
+    const auto repeated = [](std::string_view text) { return ReplaceAll(std::string(200, '.'), ".", text); };
+    const std::string longText(200'000, 'a');
+    const std::pair<const char*, std::string> cases[] = {
+        {"far cells", repeated(farCell)},
+        {"a wide head", farCell + repeated("<row><c><v>1</v></c></row>")},
+        {"one long text in many cells", repeated(R"(<row><c t="s"><v>0</v></c></row>)")},
+        {"an entry that packs well", repeated(longText)},
+    };
+    WriteTexts({{"id"}});
+    ReplaceEntry("xl/sharedStrings.xml", fmt::format("<sst><si><t>{}</t></si></sst>", longText));
+    for (const auto& [name, rows] : cases) {
+        ReplaceEntry("xl/worksheets/sheet1.xml", fmt::format("<worksheet><sheetData>{}</sheetData></worksheet>", rows));
+        EXPECT_THROW(ExcelConverter::ReadTableSheet(file), Error) << name;
+    }
+}
+
 }  // namespace
 }  // namespace horde

@@ -65,6 +65,7 @@ std::optional<Sheet> ReadTableSheet(const Path& file) {
     if (rows.size() > 1) rows.erase(rows.begin() + 1);
     for (Sheet::Row& row : rows) row.resize(std::min(row.size(), width));
     std::erase_if(rows, IsBlank);
+    if (rows.size() * width > Sheet::mostCells) Fail("{}: the table is too large", file.string());
     for (Sheet::Row& row : rows) row.resize(width);
     RemoveNoteColumns(rows);
     return sheet;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int maxRows = 1'048'576;
 constexpr int maxColumns = 16'384;
+constexpr size_t mostBytes = 32 << 20;  // of one unpacked entry, and of all the cells' texts
 
 class Archive {
 public:
@@ -42,6 +43,7 @@ private:
         while (const zip_int64_t count = zip_fread(entry.get(), buffer, sizeof buffer)) {
             if (count < 0) Fail("{}: {}", name.string(), zip_file_strerror(entry.get()));
             bytes.append(buffer, count);
+            if (bytes.size() > mostBytes) Fail("{} is too large", name.string());
         }
         return bytes;
     }
@@ -171,13 +173,21 @@ T& GrowTo(std::vector<T>& list, int number) {
 std::vector<Sheet::Row> ReadRows(pugi::xml_node worksheet, const std::vector<std::string>& sharedTexts) {
     std::vector<Sheet::Row> rows;
     int rowNumber = 0;
+    size_t cellCount = 0;
+    size_t textBytes = 0;
     for (const pugi::xml_node row : Children(Child(worksheet, "sheetData"), "row")) {
         rowNumber = RowNumber(Attribute(row, "r"), rowNumber);
         int columnNumber = 0;
         for (const pugi::xml_node cell : Children(row, "c")) {
             columnNumber = ColumnNumber(Attribute(cell, "r"), columnNumber);
             Sheet::Cell value = CellValue(cell, sharedTexts);
-            if (value) GrowTo(GrowTo(rows, rowNumber), columnNumber) = std::move(value);
+            if (!value) continue;
+
+            Sheet::Row& cells = GrowTo(rows, rowNumber);
+            cellCount += std::max<ptrdiff_t>(0, columnNumber - std::ssize(cells));
+            textBytes += value->size();
+            if (cellCount > Sheet::mostCells || textBytes > mostBytes) Fail("the sheet is too large");
+            GrowTo(cells, columnNumber) = std::move(value);
         }
     }
     return rows;

@@ -1,0 +1,210 @@
+// The game is killed while it writes, or its disk takes no more. HORDE_KILLS=200 makes the long run.
+#include <csignal>
+#include <random>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "data/records/LevelData.h"
+#include "data/records/PlayerData.h"
+#include "engine/io/Json.h"
+#include "framework/PackUtil.h"
+#include "framework/app/GameApp.h"
+#include "hotupdate/managers/DataManager.h"
+#include "support/GameFixture.h"
+
+namespace horde {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int usualKills = 16;
+
+/// Writes the number into the first and the last record of the file, so that a mixture of two saves would show.
+void SaveNumber(int number) {
+    Saved<PlayerData>().SetPlayerName(std::to_string(number));
+    Saved<LevelData>().Data().exp = number;
+    Saved<LevelData>().Save(true);
+}
+
+/// The kernel's own timer, since another process would wake up far too late on a busy machine.
+void BeKilledIn(double seconds) {
+    const auto nanoseconds = std::max<int64_t>(1, static_cast<int64_t>(seconds * 1e9));
+    const itimerspec delay{.it_value = {nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000}};
+    sigevent event{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
+    timer_t timer;
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) || timer_settime(timer, 0, &delay, nullptr)) Fail("no timer");
+}
+
+/// This process never boots. Each start is a fork of it, on the one data folder.
+class KilledGame : public GameFixture {
+protected:
+    /// What the starts tell each other and the test.
+    struct Saves {
+        int finished;
+        int begun;
+    };
+
+    KilledGame() {
+        SetSavedRecord("PlayerData", R"({"playerName":"0","playGameCnt":1})");
+        Publish(0);
+    }
+    ~KilledGame() override { munmap(&saves, sizeof saves); }
+
+    /// About as large as with a real module, which is what makes storing it take time.
+    void Publish(int version) { pack = MakePack(tables, std::string(200'000 + version, 'm'), privateKey); }
+
+    [[noreturn]] void SaveUntilKilled(double delay) {
+        Boot();
+        BeKilledIn(delay);
+        while (true) {
+            SaveNumber(++saves.begun);
+            Step();
+            saves.finished = saves.begun;
+        }
+    }
+
+    [[noreturn]] void StorePackUntilKilled(double delay) {
+        ports.http.server = [&](WebRequest& request) {
+            Serve(request);
+            if (request.url.ends_with(GameApp::remotePack)) BeKilledIn(delay);
+        };
+        Boot();
+        while (true) pause();
+    }
+
+    /// Exits with 0 when the game comes up with the published pack, and with the last save or the one after it.
+    [[noreturn]] void StartAgain() {
+        Boot();
+        const int number = Saved<LevelData>().Data().exp;
+        const std::string& name = Saved<PlayerData>().Data().playerName;
+        if (name != std::to_string(number) || number < saves.finished || number > saves.begun) {
+            Fail("loaded {} and {} after saving {} and beginning {}", name, number, saves.finished, saves.begun);
+        }
+        if (fs::exists(dataFolder.path / "save.json.unreadable-1")) Fail("the save was set aside");
+        if (ReadBytes(PackUtil::StoredPack()) != pack) Fail("the stored pack is not the published one");
+        for (const std::string& problem : TakeProblems()) Fail("{}", problem);
+        saves = {number, number};
+        _exit(0);
+    }
+
+    void ExpectSoundStart() { ASSERT_EXIT(StartAgain(), testing::ExitedWithCode(0), ""); }
+
+    /// Half of all, as there are two tests.
+    static int KillCount() {
+        const char* wanted = std::getenv("HORDE_KILLS");
+        return ParseInt(wanted ? wanted : "").value_or(usualKills) / 2;
+    }
+
+    double MomentWithin(double seconds) { return std::uniform_real_distribution(0.0, seconds)(random); }
+
+    Saves& saves =
+        *static_cast<Saves*>(mmap(nullptr, sizeof(Saves), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    std::mt19937 random{std::random_device()()};
+    const testing::KilledBySignal killed{SIGKILL};
+};
+
+TEST_F(KilledGame, WhileSavingComesUpWithTheOldSaveOrTheNew) {
+    constexpr double severalSaves = 0.03;
+    int inMidWrite = 0;
+    for (int kill = 0; kill < KillCount() && !HasFailure(); ++kill) {
+        const double delay = MomentWithin(severalSaves);
+        ASSERT_EXIT(SaveUntilKilled(delay), killed, "");
+        inMidWrite += fs::exists(dataFolder.path / "save.json.tmp");
+        ExpectSoundStart();
+    }
+    fmt::print("{} kills, {} of them in mid-write, over {} saves\n", KillCount(), inMidWrite, saves.finished);
+}
+
+TEST_F(KilledGame, WhileStoringThePackLeavesTheOldOneOrTheNewAndComesUpWithTheNew) {
+    const Path digestFile = PackUtil::Root() / "game.meta";
+    double window = 0.004;
+    int inMidWrite = 0;
+    ExpectSoundStart();
+    for (int kill = 0; kill < KillCount() && !HasFailure(); ++kill) {
+        const std::string oldPack = pack;
+        const std::string oldDigest = ReadBytes(digestFile);
+        Publish(kill + 1);
+        const double delay = MomentWithin(window);
+        ASSERT_EXIT(StorePackUntilKilled(delay), killed, "");
+
+        const std::string stored = ReadBytes(PackUtil::StoredPack());
+        ASSERT_TRUE(stored == oldPack || stored == pack);
+        const bool finished = ReadBytes(digestFile) != oldDigest;
+        inMidWrite += !finished && (stored == pack || fs::exists(PackUtil::StoredPack() += ".tmp"));
+        window *= finished ? 0.7 : 1.15;  // settles a little above what storing takes on this disk
+        ExpectSoundStart();
+    }
+    fmt::print("{} kills, {} of them in mid-write\n", KillCount(), inMidWrite);
+}
+
+/// Each of these lasts for its scope, and strikes the log as well as the save.
+struct FullDisk {
+    static constexpr std::string_view complaint = "File too large";
+
+    explicit FullDisk(const Path& /*folder*/) {
+        constexpr rlim_t partOfASave = 100;
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{partOfASave, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+    rlimit before;
+};
+
+struct ReadOnlyDisk {
+    static constexpr std::string_view complaint = "Permission denied";
+    static constexpr uid_t nobody = 65534;
+
+    explicit ReadOnlyDisk(const Path& folder) : folder(folder) {
+        fs::permissions(folder / "log.txt", fs::perms(0444));
+        fs::permissions(folder, fs::perms(0555));
+        EXPECT_EQ(seteuid(user == 0 ? nobody : user), 0);  // root may write anywhere
+    }
+    ~ReadOnlyDisk() {
+        EXPECT_EQ(seteuid(user), 0);
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::permissions(folder / "log.txt", fs::perms(0644));
+    }
+
+    const Path folder;
+    const uid_t user = geteuid();
+};
+
+using Faults = testing::Types<FullDisk, ReadOnlyDisk>;
+
+template <class Fault>
+class FaultyDisk : public GameFixture {};
+TYPED_TEST_SUITE(FaultyDisk, Faults);
+
+TYPED_TEST(FaultyDisk, IsSaidOnceAndLeavesTheLastSaveWholeUntilItIsMended) {
+    this->Boot();
+    SaveNumber(1);
+    this->Step();
+    const std::string lastSave = ReadBytes(DataManager::SaveFile());
+    std::vector<std::string> errors;
+    const Lifetime listening;
+    const auto listen = [&](const LogMessage& message) {
+        if (message.kind == LogKind::Error) errors.push_back(message.condition);
+    };
+    LogStream().Add(listen, listening.Token());
+    {
+        const TypeParam fault(this->dataFolder.path);
+        SaveNumber(2);
+        this->RunFor(3 * DataManager::saveInterval);
+    }
+    EXPECT_EQ(ReadBytes(DataManager::SaveFile()), lastSave);
+    EXPECT_FALSE(fs::exists(DataManager::SaveFile() += ".tmp"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("Cannot save") && errors[0].ends_with(TypeParam::complaint)) << errors[0];
+
+    this->RunFor(2 * DataManager::saveInterval);
+    const auto records = FromJson<OrderedMap<std::string, std::string>>(ReadText(DataManager::SaveFile()));
+    EXPECT_EQ(FromJson<PlayerInfo>(records.Get("PlayerData")).playerName, "2");
+}
+
+}  // namespace
+}  // namespace horde
