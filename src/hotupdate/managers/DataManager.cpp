@@ -27,10 +27,13 @@
 namespace horde {
 namespace {
 
-/// To the console first: the log file is on the same disk as the save.
 void Complain(const std::string& message) {
     Log(LogKind::Error, message);
-    Debug::LogError(message);
+    try {
+        Debug::LogError(message);
+    } catch (const std::exception&) {
+        // The log file is on the same disk as the save. The console has been told, and the frame must go on.
+    }
 }
 
 Path UnusedNameBeside(const Path& file) {
