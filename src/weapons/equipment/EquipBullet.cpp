@@ -12,7 +12,7 @@ namespace horde {
 
 void EquipBullet::InitProp(const SetupArgs& o) {
     PlayerTool::InitProp(o);
-    hitTimer.clear();
+    hitTimer.Clear();
     if (!_config) _config = AppContext::Config().GetEquipBullet(Id());
     const EquipBulletData& row = Config();
     const Player& hero = GameContext::Entity().Hero();
@@ -46,11 +46,8 @@ void EquipBullet::Logic(float delta) {
     LiveTime += delta;
     if (LifeTime() > 0 && LiveTime >= LifeTime()) Destroy();
 
-    for (HitTimer& timer : hitTimer) {
-        timer.secondsLeft -= delta;
-        if (timer.secondsLeft <= 0) std::erase(ignoreHitList, timer.entityId);
-    }
-    std::erase_if(hitTimer, [](const HitTimer& timer) { return timer.secondsLeft <= 0; });
+    hitTimer.Advance(delta);
+    hitTimer.Expire(Config().interval, ignoreHitList);
 }
 
 void EquipBullet::SyncArea() {
@@ -60,7 +57,7 @@ void EquipBullet::SyncArea() {
 }
 
 void EquipBullet::HandleHit(Enemy& enemy, int64_t /*damage*/) {
-    if (Config().interval > 0) hitTimer.push_back({enemy.EntityId, Config().interval});
+    if (Config().interval > 0) hitTimer.NoteHit(enemy.EntityId);
 }
 
 }  // namespace horde

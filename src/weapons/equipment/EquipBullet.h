@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/entity/PlayerTool.h"
+#include "weapons/RehitTimer.h"
 
 namespace horde {
 
@@ -42,13 +43,8 @@ protected:
     float exScale = 0;  // share added to the size
 
 private:
-    struct HitTimer {
-        int entityId = 0;
-        float secondsLeft = 0;
-    };
-
     const EquipBulletData* _config = nullptr;
-    std::vector<HitTimer> hitTimer;
+    RehitTimer hitTimer;
     float _scale = 0;
 };
 

@@ -1,0 +1,30 @@
+/// The wooden bow and its super, the wind bow: arrows that pass through monsters and bounce off the edges of the screen
+/// and the arena.
+#pragma once
+
+#include "weapons/Bullet.h"
+
+namespace horde {
+
+class WoodenBowSkill : public PlayerSkill {
+public:
+    void Shoot() override;
+};
+
+class BowWindSkill final : public WoodenBowSkill {};
+
+class WoodenBowBullet : public Bullet {
+public:
+    void InitData();
+    void Logic(float delta) override;
+
+private:
+    void OnCollisionEnemy(Entity& other) override;
+    void TouchWall();
+
+    int springbackCnt = 0;  // bounces left
+};
+
+class BowWindBullet final : public WoodenBowBullet {};
+
+}  // namespace horde

@@ -1,0 +1,329 @@
+#include "data/HeroSkill.h"
+#include "engine/core/Random.h"
+#include "framework/GameConfig.h"
+#include "framework/Util.h"
+#include "support/BattleFixture.h"
+#include "weapons/levelup/Bumerang.h"
+#include "weapons/levelup/Laser.h"
+#include "weapons/levelup/Owl.h"
+#include "weapons/levelup/Snowman.h"
+#include "weapons/levelup/ThunderCode.h"
+#include "weapons/levelup/WoodenBow.h"
+
+namespace horde {
+namespace {
+
+/// Snowmen, lightning, boomerangs, arrows, lasers and owls, on rows of the test's own.
+class SpellWeaponsTest : public BattleFixture {
+protected:
+    SpellWeaponsTest() { frameSeconds = 1.0f / 32; }
+
+    /// A burst of one with the hero's plain attack, once in the test, unless the cells say otherwise.
+    /// The super adds nothing to it.
+    void SetWeapon(int baseId, const Cells& cells) {
+        constexpr int toSuper = HeroSkill::ColdSnowman - HeroSkill::Snowman;
+        const std::string base = std::to_string(baseId);
+        const Cells shape = {{"size", "[0.2,1]"},
+                             {"collisionStyle", baseId == HeroSkill::Laser ? "1" : "0"},
+                             {"findCloest", "true"},
+                             {"bBulletScale", "true"}};
+        for (const std::string& id : {base, std::to_string(baseId + toSuper)}) {
+            AddRow("BulletConfig", {{"iD", id}});
+            Lay(id, shape);
+        }
+        Lay(base, {{"cd", "100"}, {"attackCnt", "1"}, {"magnification", "1"}, {"attackRange", "5"}});
+        Lay(base, cells);
+    }
+
+    void Lay(const std::string& bulletId, Cells cells) {
+        cells.emplace_back("iD", bulletId);
+        SetRow("BulletConfig", cells);
+    }
+
+    /// Dummies that the searches already know of.
+    std::vector<Enemy*> Dummies(const std::vector<Vector2>& places) {
+        std::vector<Enemy*> dummies;
+        for (const Vector2& place : places) dummies.push_back(&SpawnDummy(place));
+        Step();
+        return dummies;
+    }
+
+    /// The damage taken, in multiples of the hero's attack.
+    static int Hits(const Enemy* dummy) {
+        return RoundToInt(static_cast<float>(dummy->totalHP - dummy->Life()) / Hero().Attack());
+    }
+
+    static std::vector<int> Hits(const std::vector<Enemy*>& dummies) {
+        std::vector<int> hits;
+        for (const Enemy* dummy : dummies) hits.push_back(Hits(dummy));
+        return hits;
+    }
+
+    /// 0 to 360, counter-clockwise from straight up.
+    static float HeadingOf(Vector3 direction) { return Util::GetTargetAngle({}, direction); }
+
+    /// Fires a ready laser's one beam to the left. A super's then turns counter-clockwise.
+    static void FireLeft(PlayerSkill& laser) {
+        Random::Shared().Script({0.25f, 0.5f, 0});  // the sector, the spread, the way round
+        laser.Tick(0);
+    }
+
+    /// Some sound loops that is not the music.
+    bool Hums() const {
+        return std::ranges::any_of(ports.sound.loops,
+                                   [](const auto& loop) { return loop.second.find("music") == std::string::npos; });
+    }
+};
+
+TEST_F(SpellWeaponsTest, SnowmenLandOneInEachSectorRoundThePlaceOfTheFirstThrow) {
+    SetWeapon(HeroSkill::Snowman, {{"attackCnt", "4"},
+                                   {"attackSpeed", "0.125"},
+                                   {"attackRange", "3"},
+                                   {"flySpeed", "6"},
+                                   {"explosionRangeTime", "5"}});
+    EnterArena();
+    GiveWeapon(HeroSkill::Snowman);
+    Step();
+    PlaceHero({4, 4});
+    RunFor(1);
+    const std::vector<Snowman*> pools = Living<Snowman>();
+    ASSERT_EQ(pools.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(Length(pools[k]->Position()), 3, 0.001f);
+        EXPECT_EQ(FloorToInt(HeadingOf(pools[k]->Position()) / 90), k);
+    }
+}
+
+TEST_F(SpellWeaponsTest, OverlappingPoolsHurtOnceATickUntilTheyVanishOrAreCleared) {
+    // Three pools cover the dummy from 0.75 s to 2.25 s, so the ticks at 1, 1.5 and 2 s hurt.
+    SetWeapon(HeroSkill::Snowman, {{"attackCnt", "3"},
+                                   {"attackRange", "0.75"},
+                                   {"flySpeed", "1"},
+                                   {"explosionRange", "3"},
+                                   {"explosionRangeTime", "1.5"}});
+    EnterArena();
+    const auto dummies = Dummies({{2, 0}, {4, 0}});
+    PlayerSkill& weapon = GiveWeapon(HeroSkill::ColdSnowman);
+    RunFor(3);
+    EXPECT_EQ(Hits(dummies), (std::vector{3, 0}));
+    EXPECT_TRUE(Living<Snowman>().empty());
+
+    weapon.cd = weapon.MaxCD;
+    RunFor(0.875f);
+    Entities().ClearAll(true, true);
+    const auto later = Dummies({{2, 0}});
+    RunFor(1);
+    EXPECT_EQ(Hits(later[0]), 0);
+}
+
+TEST_F(SpellWeaponsTest, ABoltStrikesOneMonsterAndItsStunChanceGrowsWithEachLevel) {
+    SetWeapon(HeroSkill::ThunderCode, {});
+    EnterArena();
+    const auto dummies = Dummies({{2, 0}, {-4, 0}});
+    PlayerSkill& weapon = GiveWeapon(HeroSkill::ThunderCode, 3);
+    EXPECT_FLOAT_EQ(weapon.VertigoProbability, 0.3f);
+    weapon.VertigoProbability = 1;
+    Step();
+    EXPECT_EQ(Hits(dummies), (std::vector{1, 0}));
+    ASSERT_EQ(Living<ThunderCodeBullet>().size(), 1u);
+    EXPECT_NEAR(Living<ThunderCodeBullet>()[0]->GetNode().Position().x, 2, 0.01f);
+    RunFor(0.875f);
+    EXPECT_TRUE(dummies[0]->HasDebuff(EDeBuffType::Vertigo));
+    EXPECT_TRUE(Living<ThunderCodeBullet>().empty());
+    RunFor(0.25f);
+    EXPECT_FALSE(dummies[0]->HasDebuff(EDeBuffType::Vertigo));
+}
+
+TEST_F(SpellWeaponsTest, AChainMakesFiveLinksAndForgetsNobodyWhenItsBoltIsReused) {
+    SetWeapon(HeroSkill::ThunderCode, {});
+    EnterArena();
+    // The gaps widen, so a link that forgot the monster behind it would turn back.
+    const auto line = Dummies({{0, -4}, {0, -3}, {0, -1.75f}, {0, 0}, {0, 2}, {0, 4.5f}, {0, 7.25f}});
+    PlaceHero({3, -5});
+    Step();
+    PlayerSkill& weapon = GiveWeapon(HeroSkill::ArcElectricity);
+    Step();
+    Living<ArcElectricityBullet>().at(0)->Logic(0.125f);
+    Living<ArcElectricityBullet>().at(0)->Destroy();
+    PlaceHero({-6, 10});
+    weapon.AttackRange = 0;
+    weapon.cd = weapon.MaxCD;
+    RunFor(2);
+    EXPECT_EQ(Hits(line), (std::vector{1, 2, 2, 2, 2, 2, 0}));
+    EXPECT_TRUE(Living<Lightning>().empty());
+}
+
+TEST_F(SpellWeaponsTest, TheBoltsOfOneArcBurstPickDifferentMonsters) {
+    SetWeapon(HeroSkill::ThunderCode, {{"attackCnt", "2"}});
+    EnterArena();
+    const auto dummies = Dummies({{2, 0}, {-3, 0}, {0, 4.5f}});
+    GiveWeapon(HeroSkill::ArcElectricity);
+    RunFor(1);
+    EXPECT_EQ(Hits(dummies), (std::vector{1, 1, 0}));
+}
+
+TEST_F(SpellWeaponsTest, ABoomerangHangsAtItsTurnAndHitsOnceEachWay) {
+    SetWeapon(HeroSkill::Bumerang, {{"flySpeed", "4"}, {"flyTime", "1"}});
+    EnterArena();
+    const auto dummies = Dummies({{1.5f, 0}});
+    GiveWeapon(HeroSkill::Bumerang);
+    Step(25);  // the last frame before 0.8 s
+    const EntityRef<BumerangBullet> boomerang = Living<BumerangBullet>().at(0);
+    EXPECT_NEAR(boomerang->Position().x, 3.125f, 0.001f);
+    EXPECT_FLOAT_EQ(boomerang->LifeTime(), 3.1f);
+    Step(16);
+    EXPECT_NEAR(boomerang->Position().x, 3.125f, 0.001f);
+    EXPECT_EQ(Hits(dummies[0]), 1);
+    Step(20);
+    EXPECT_NEAR(boomerang->Speed(), 6, 0.001f);
+    RunFor(1.25f);
+    EXPECT_EQ(Hits(dummies[0]), 2);
+    EXPECT_FALSE(boomerang.Living());
+}
+
+TEST_F(SpellWeaponsTest, TheSuperBoomerangThrowsARingFromOnePlace) {
+    SetWeapon(HeroSkill::Bumerang, {{"attackCnt", "3"}, {"flySpeed", "4"}});
+    EnterArena();
+    Dummies({{-3, 0}});
+    EXPECT_FLOAT_EQ(GiveWeapon(HeroSkill::SuperBumerang).MaxCD, 80);
+    Step();
+    PlaceHero({4, 4});
+    RunFor(0.625f);
+    const auto ring = Living<SuperBumerangBullet>();
+    ASSERT_EQ(ring.size(), 5u);
+    const float headings[] = {90, 162, 234, 306, 18};
+    for (size_t k = 0; k < ring.size(); ++k) EXPECT_NEAR(HeadingOf(ring[k]->Position()), headings[k], 0.1f);
+    EXPECT_FLOAT_EQ(ring[0]->Size(), 0.25f);
+}
+
+TEST_F(SpellWeaponsTest, AnAfterImageFadesAway) {
+    EnterArena();
+    const EntityRef<Entity> ghost = &Entities().CreateEntity("BumerangGhost", {}, nullptr, {2.0f, 30.0f, false, true});
+    Step(4);
+    EXPECT_FLOAT_EQ(ghost->GetNode().Get("sp").GetComponent<SpriteRenderer>().color.r, 0.3f);
+    Step(3);
+    EXPECT_FALSE(ghost.Living());
+}
+
+TEST_F(SpellWeaponsTest, OnlyTheFirstArrowAimsAndABounceLetsItHitAgain) {
+    SetWeapon(HeroSkill::WoodenBow, {{"attackCnt", "2"}, {"flySpeed", "8"}, {"flyTime", "5"}, {"penetrateNum", "1"}});
+    EnterArena();
+    const auto dummies = Dummies({{2, 0}});
+    GiveWeapon(HeroSkill::WoodenBow);
+    Step();
+    const auto arrows = Living<WoodenBowBullet>();
+    ASSERT_EQ(arrows.size(), 2u);
+    EXPECT_NEAR(arrows[0]->direction.x, 1, 0.0001f);
+    EXPECT_LT(arrows[1]->direction.x, 0.999f);
+    arrows[1]->Destroy();
+
+    ASSERT_TRUE(RunUntil([&] { return arrows[0]->direction.x < 0; }, 1));
+    EXPECT_EQ(Hits(dummies[0]), 1);
+    ASSERT_TRUE(RunUntil([&] { return arrows[0]->Position().x < 0; }, 1));
+    EXPECT_EQ(Hits(dummies[0]), 2);
+}
+
+TEST_F(SpellWeaponsTest, ABeamBurnsFourTimesASecondAndFallsSilentAtItsEnd) {
+    SetWeapon(HeroSkill::Laser, {{"flyTime", "1"}});
+    EnterArena();
+    const auto dummies = Dummies({{-2, 0}, {-4.9f, 0}, {-6, 0}, {2, 0}, {-3, 1}});
+    FireLeft(GiveWeapon(HeroSkill::Laser));
+    RunFor(0.75f);
+    EXPECT_TRUE(Hums());
+    RunFor(0.5f);
+    EXPECT_EQ(Hits(dummies), (std::vector{4, 4, 0, 0, 0}));
+    EXPECT_FALSE(Hums());
+    EXPECT_EQ(Living<LaserBullet>().size(), 1u);
+    RunFor(0.375f);
+    EXPECT_TRUE(Living<LaserBullet>().empty());
+}
+
+TEST_F(SpellWeaponsTest, ABeamThatIsTakenAwayLeavesNoSoundAndNoTimerBehind) {
+    SetWeapon(HeroSkill::Laser, {{"flyTime", "5"}});
+    EnterArena();
+    const auto dummies = Dummies({{-2, 0}});
+    PlayerSkill& weapon = GiveWeapon(HeroSkill::Laser);
+    FireLeft(weapon);
+    Step(30);  // hits in frames 1, 9, 17 and 25
+    const EntityRef<LaserBullet> first = Living<LaserBullet>().at(0);
+    weapon.LevelUp();
+    EXPECT_FALSE(first.Living());
+    EXPECT_FALSE(Hums());
+
+    Entities().ClearDestroyedEntity();  // so that the next beam is the same object
+    FireLeft(weapon);
+    Step(8);
+    EXPECT_EQ(Hits(dummies[0]), 5);
+    EXPECT_TRUE(Hums());
+    Entities().ClearAll(true, true);
+    EXPECT_FALSE(Hums());
+}
+
+TEST_F(SpellWeaponsTest, ASuperBeamSweepsAndItsPictureEndsWithItsHitsOrAtTheWall) {
+    SetWeapon(HeroSkill::Laser, {{"flyTime", "5"}});
+    EnterArena();
+    PlayerSkill& weapon = GiveWeapon(HeroSkill::SuperLaser);
+    FireLeft(weapon);
+    Step(32);
+    const EntityRef<LaserBullet> beam = Living<LaserBullet>().at(0);
+    const auto tip = [&] { return beam->GetNode().Get("root/ani/fireworks").Position(); };
+    EXPECT_NEAR(HeadingOf({beam->HitDir(), 0}), 110, 0.01f);
+    EXPECT_NEAR(Distance(tip(), beam->direction * 5.5f), 0, 0.001f);
+
+    weapon.LevelUp();
+    PlaceHero({-5, 0});
+    Step();
+    EXPECT_EQ(Living<LaserBullet>().size(), 1u);
+    EXPECT_NEAR(tip().x, GameConfig::MinX, 0.001f);
+    EXPECT_FLOAT_EQ(beam->HitRect().y, 2.75f);
+}
+
+TEST_F(SpellWeaponsTest, OwlsKeepTheirSpacingRoundTheHeroAndHitOnEveryPass) {
+    SetWeapon(HeroSkill::Owl, {{"attackCnt", "4"}, {"attackRange", "2"}, {"flySpeed", "180"}, {"flyTime", "4"}});
+    EnterArena();
+    const auto dummies = Dummies({Vector2(1, 1) + Rotated(Vector2(0, 2), 45)});
+    GiveWeapon(HeroSkill::Owl);
+    Step();
+    PlaceHero({1, 1});
+    Step(3);
+    const auto owls = Living<OwlBullet>();
+    ASSERT_EQ(owls.size(), 4u);
+    float heading = 22.5f;
+    for (const OwlBullet* owl : owls) {
+        EXPECT_NEAR(Distance(owl->Position(), Hero().Position() + Rotated(Vector3(0, 2, 0), heading)), 0, 0.001f);
+        heading += 90;
+    }
+    RunFor(4.25f);
+    EXPECT_EQ(Hits(dummies[0]), 8);
+    EXPECT_TRUE(Living<OwlBullet>().empty());
+}
+
+TEST_F(SpellWeaponsTest, ReusedOwlsOfOverlappingBurstsTurnOnlyOnceATick) {
+    SetWeapon(HeroSkill::Owl, {{"cd", "0.5"}, {"attackRange", "2"}, {"flySpeed", "64"}, {"flyTime", "0.75"}});
+    EnterArena();
+    GiveWeapon(HeroSkill::GroupAttack);
+    RunFor(3);
+    ASSERT_TRUE(RunUntil([] { return Living<OwlBullet>().size() == 2; }));
+    ASSERT_TRUE(RunUntil([] { return Living<OwlBullet>().size() == 4; }));
+    Step(4);
+    const auto owls = Living<OwlBullet>();
+    EXPECT_NEAR(Distance(owls.at(2)->Position(), Rotated(Vector3(0, 2, 0), 10)), 0, 0.001f);
+    EXPECT_NEAR(Distance(owls.at(3)->Position(), Rotated(Vector3(0, 2.7f, 0), -10)), 0, 0.001f);
+}
+
+TEST_F(SpellWeaponsTest, AnOwlThatWasLeavingAtALevelUpDoesNotEndItsSuccessor) {
+    SetWeapon(HeroSkill::Owl, {{"attackCnt", "0"}, {"flyTime", "1"}});  // a burst of none is a burst of one
+    EnterArena();
+    PlayerSkill& weapon = GiveWeapon(HeroSkill::Owl);
+    Step();
+    const EntityRef<OwlBullet> first = Living<OwlBullet>().at(0);
+    ASSERT_TRUE(RunUntil([&] { return !first->Collision; }));
+    weapon.LevelUp();
+    EXPECT_FALSE(first.Living());
+    RunFor(0.5f);
+    ASSERT_EQ(Living<OwlBullet>().size(), 1u);
+    EXPECT_NEAR(Living<OwlBullet>()[0]->Position().y, 5, 0.001f);
+}
+
+}  // namespace
+}  // namespace horde
