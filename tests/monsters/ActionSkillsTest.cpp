@@ -2,20 +2,17 @@
 #include "battle/enemy/MoveEnemy.h"
 #include "data/skills/SkillGroupData.h"
 #include "engine/scene/Register.h"
-#include "engine/scene/Template.h"
 #include "framework/AppContext.h"
 #include "framework/GameConfig.h"
 #include "framework/managers/MainAssetManager.h"
+#include "monsters/SkillFixture.h"
 #include "monsters/barrage/BarrageManager.h"
 #include "monsters/barrage/EnemyBullet.h"
 #include "monsters/skills/AddSpeedArea.h"
 #include "monsters/skills/SkillGroup.h"
-#include "support/BattleFixture.h"
 
 namespace horde {
 namespace {
-
-using Hooks = std::vector<std::string>;
 
 /// Notes the hooks that its skills call.
 class Performer final : public MoveEnemy {
@@ -53,44 +50,9 @@ private:
 
 HORDE_COMPONENT(Performer);
 
-std::shared_ptr<SkillData> Does(ESkillType kind, float st, float et, ParamMap params = {}) {
-    params.Set(SkillParam::st, st);
-    params.Set(SkillParam::et, et);
-    return std::make_shared<SkillData>(
-        SkillData{.id = EnumValue(kind), .paramDic = std::make_shared<ParamMap>(params)});
-}
-
-class ActionSkills : public BattleFixture {
+class ActionSkills : public SkillFixture<Performer> {
 protected:
-    static constexpr int performerId = 9950;
-    static constexpr float repeat = 2;  // trigger symbols
-    static constexpr float atDeath = 999;
-
-    ActionSkills() {
-        AddRow("MonsterConfig", {{"monsterID", std::to_string(performerId)},
-                                 {"path", "Performer"},
-                                 {"monsterType", "3"},
-                                 {"monsterHp", "100"},
-                                 {"monsterSpeed", "2"},
-                                 {"size", "0.5"}});
-        EnterArena();
-        PlaceHero({5, 0});
-    }
-
-    /// A monster of speed 2 at the origin, with one group.
-    Performer& Perform(float timeAxis, const SharedList<SkillData>& skills, float symbol = repeat) {
-        const auto group = std::make_shared<SkillGroupData>();
-        group->timeAxis = timeAxis;
-        group->skillList = std::make_shared<SharedList<SkillData>>(skills);
-        group->triggerParam = std::make_shared<ParamMap>(TriggerParam::Defaults());
-        group->triggerParam->Set(TriggerParam::symbol, symbol);
-        SetSkillGroups(performerId, SkillFileText({group}));
-
-        Node& node = InstantiateText("Performer", R"({"extends": "Monster",
-                                                      "components": {"Enemy": {"class": "Performer"}}})");
-        AppContext::Asset().Release("Performer", node.GetComponent<Performer>());
-        return dynamic_cast<Performer&>(SpawnMonster(performerId, {0, 0}));
-    }
+    ActionSkills() : SkillFixture("Performer") {}
 };
 
 TEST_F(ActionSkills, ACurtainFiresOncePerPassEvenWhenPaused) {
