@@ -2,6 +2,7 @@
 #pragma once
 
 #include "weapons/Bullet.h"
+#include "weapons/GunModel.h"
 #include "weapons/WeaponTarget.h"
 
 namespace horde {
@@ -61,19 +62,13 @@ private:
     HurtState hurtState = HurtState::Flying;
 };
 
-/// A model of the gun, which takes no part in collisions.
-class EnergyShot final : public Entity {
+class EnergyShot final : public GunModel {
 public:
-    bool IsCollide() const override { return false; }
-    bool IsTrigger() const override { return false; }
-    void SyncArea() override {}
-    void UpdatePosition() override {}
-    void SyncPosition() override {}
     void InitProp(const SetupArgs& o) override;
 
     Vector3 ShootPoint() const;
 
-    HORDE_MORE_FIELDS(Entity, shootPoint)
+    HORDE_MORE_FIELDS(GunModel, shootPoint)
 
 private:
     Node* shootPoint = nullptr;

@@ -3,6 +3,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/Bullet.h"
+#include "weapons/GunModel.h"
 #include "weapons/MainWeaponSkill.h"
 
 namespace horde {
@@ -38,21 +39,16 @@ private:
 
 class SubmachineGunBullet final : public PistolBullet {};
 
-/// A model of the gun, which takes no part in collisions. Set up with {is it the super}.
-class Pistol final : public Entity {
+/// Set up with {is it the super}.
+class Pistol final : public GunModel {
 public:
-    bool IsCollide() const override { return false; }
-    bool IsTrigger() const override { return false; }
-    void SyncArea() override {}
-    void UpdatePosition() override {}
-    void SyncPosition() override {}
     void InitProp(const SetupArgs& o) override;
 
     void Shoot();
     Vector3 GunPoint() const;
     Vector3 ShootPoint() const;
 
-    HORDE_MORE_FIELDS(Entity, gunPoint, shootPoint, SubmachineGunpoint, SubmachineGunShootPoint, Ani)
+    HORDE_MORE_FIELDS(GunModel, gunPoint, shootPoint, SubmachineGunpoint, SubmachineGunShootPoint, Ani)
 
 private:
     void ShootComplete();
