@@ -38,15 +38,14 @@ Launcher::Launcher(const Folders& folders, const Path& packFolder, glm::ivec2 wi
     engine.GetInput().screenSize = window.Size();
 }
 
-void Launcher::Run(std::string_view firstScene) {
-    engine.GetScene().Load(firstScene);
+void Launcher::Run() {
     auto frameEnd = std::chrono::steady_clock::now();
     for (input.Pump(); !input.QuitAsked(); input.Pump()) {
         FollowMinimising();
         if (!suspended) {
             engine.Frame();
             window.Present();
-            AnnounceScene();
+            FollowScene();
         }
         frameEnd = std::max(frameEnd + shortestFrame, std::chrono::steady_clock::now());
         std::this_thread::sleep_until(frameEnd);
@@ -61,8 +60,10 @@ void Launcher::FollowMinimising() {
     engine.Suspend(suspended);
 }
 
-void Launcher::AnnounceScene() {
+void Launcher::FollowScene() {
     if (announcedScene == engine.GetScene().Name()) return;
+    // A tool, in a window of its own shape, has unloaded itself to make way for the game.
+    if (engine.GetScene().Name().empty()) window.Resize(Window::portrait);
     announcedScene = engine.GetScene().Name();
     Log(LogKind::Info, "showing the scene " + announcedScene);
 }

@@ -20,12 +20,12 @@ public:
     /// Fills in the settings and opens the window. Without a settings file, it serves the pack in `packFolder` itself.
     Launcher(const Folders& folders, const Path& packFolder, glm::ivec2 windowSize);
 
-    /// Loads the scene and runs frames until the player quits.
-    void Run(std::string_view firstScene);
+    /// Runs frames until the player quits.
+    void Run();
 
 private:
     void FollowMinimising();
-    void AnnounceScene();
+    void FollowScene();
 
     std::unique_ptr<LocalServer> localServer;
     Window window;

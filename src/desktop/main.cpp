@@ -5,7 +5,11 @@
 #include "desktop/Launcher.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "framework/PackUtil.h"
+#include "framework/app/GameApp.h"
 #include "tools/curtain/CurtainPreview.h"
+#include "tools/editor/UIMonsterEditor.h"
 
 namespace horde {
 namespace {
@@ -22,11 +26,24 @@ struct Command {
     std::string_view argument = {};
     /// Runs once the engine is up, before the scene is loaded. Throws for an argument that will not do.
     void (*prepare)(std::string_view argument) = nullptr;
+    /// Runs once the scene is loaded, before the first frame. Throws when the tool cannot start.
+    void (*open)() = nullptr;
 };
+
+Path PackFolder() {
+    return Path(HORDE_BUILD_DIR) / "server";
+}
+
+/// The editor needs the design tables without the game's start, so the build's own pack stands in for a download.
+void OpenEditor() {
+    ReplaceFile(PackUtil::StoredPack(), ReadBytes(PackFolder() / GameApp::remotePack));
+    UIMonsterEditor::Instance().Open();
+}
 
 /// The first is the default.
 constexpr Command commands[] = {
     {"game", "play the game (the default)", "Loading"},
+    {"editor", "edit the monsters' skill groups", UIMonsterEditor::sceneName, {1920, 1080}, {}, nullptr, OpenEditor},
     {"curtain", "play one bullet curtain", "CurtainPreview", Window::portrait, "ID", CurtainPreview::Choose},
     {"formation", "watch the spawn group that content/scenes/FormationPreview.json describes", "FormationPreview"},
     {"demo", "a test scene for the keys", "Demo"},
@@ -81,11 +98,12 @@ void PrintMessages(bool verbose) {
 
 void Launch(const Command& command, std::string_view argument) {
     std::signal(SIGPIPE, SIG_IGN);  // a server that hangs up is a failed request, not the end of the game
-    const Path buildFolder = HORDE_BUILD_DIR;
-    const Folders folders{HORDE_CONTENT_DIR, buildFolder / "streaming", MakeDataFolder()};
-    Launcher launcher(folders, buildFolder / "server", command.windowSize);
+    const Folders folders{HORDE_CONTENT_DIR, Path(HORDE_BUILD_DIR) / "streaming", MakeDataFolder()};
+    Launcher launcher(folders, PackFolder(), command.windowSize);
     if (command.prepare) command.prepare(argument);
-    launcher.Run(command.scene);
+    Scene::Current().Load(command.scene);
+    if (command.open) command.open();
+    launcher.Run();
 }
 
 int Main(std::vector<std::string_view> words) {

@@ -68,6 +68,12 @@ Window::Window(Place place, glm::ivec2 size)
     SDL_GL_SetSwapInterval(1);
 }
 
+void Window::Resize(glm::ivec2 size) {
+    const glm::ivec2 fitted = FitToDisplay(Vector2(size));
+    SDL_SetWindowSize(window.get(), fitted.x, fitted.y);
+    SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 glm::ivec2 Window::Size() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);

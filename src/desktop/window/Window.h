@@ -19,6 +19,8 @@ public:
     /// It opens at `size`, shrunk evenly if the display is too small. Throws, in one line, when there is no display.
     explicit Window(Place place, glm::ivec2 size = portrait);
 
+    /// Fitted to the display and centred, as at the opening.
+    void Resize(glm::ivec2 size);
     /// In pixels.
     glm::ivec2 Size() const;
     /// From SDL's coordinates to pixels from the bottom left corner.

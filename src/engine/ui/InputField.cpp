@@ -10,6 +10,7 @@ namespace horde {
 namespace {
 
 constexpr char caret = '|';
+constexpr std::string_view selectionColor = "#FFD23FFF";
 
 }  // namespace
 
@@ -22,7 +23,9 @@ void InputField::SetText(std::string value) {
 
 void InputField::OnPointerDown(const PointerEvent&) {
     pressedFrame = Clock::FrameCount();
-    SetEditing(true);
+    selected = selectOnPress && !editing;
+    editing = true;
+    Show();
 }
 
 void InputField::OnUpdate() {
@@ -30,12 +33,16 @@ void InputField::OnUpdate() {
     Type();
     const bool pressedElsewhere = PointerSystem::Current().Pointer().pressed && pressedFrame != Clock::FrameCount();
     if (!pressedElsewhere && !Input::Current().Pressed(Key::Enter)) return;
-    SetEditing(false);
+    EndEditing();
     onEndEdit.Raise(std::string(text));  // a copy: a listener may set the text
 }
 
 void InputField::Type() {
     const Input& input = Input::Current();
+    if (selected && (input.Pressed(Key::Backspace) || !input.typed.empty())) {
+        selected = false;
+        SetText("");
+    }
     if (input.Pressed(Key::Backspace) && !text.empty()) {
         std::u32string characters = ToCodePoints(text);
         characters.pop_back();
@@ -44,12 +51,14 @@ void InputField::Type() {
     if (!input.typed.empty()) SetText(text + input.typed);
 }
 
-void InputField::SetEditing(bool value) {
-    if (std::exchange(editing, value) != value) Show();
+void InputField::EndEditing() {
+    selected = false;
+    if (std::exchange(editing, false)) Show();
 }
 
 void InputField::Show() {
-    if (label) label->text = editing ? text + caret : text;
+    const std::string shown = selected ? fmt::format("<color={}>{}</color>", selectionColor, text) : text;
+    if (label) label->text = editing ? shown + caret : shown;
     if (placeholder) placeholder->SetActive(text.empty() && !editing);
 }
 

@@ -23,21 +23,23 @@ public:
     /// Raised whether or not the text has changed, but not when the field is hidden in the middle of an edit.
     Signal<const std::string&> onEndEdit;
 
-    HORDE_MORE_FIELDS(Component, text, label, placeholder)
+    HORDE_MORE_FIELDS(Component, text, label, placeholder, selectOnPress)
 
 private:
     void OnCreate() override { Show(); }
     void OnUpdate() override;
-    void OnDisable() override { SetEditing(false); }
+    void OnDisable() override { EndEditing(); }
 
-    void SetEditing(bool value);
+    void EndEditing();
     void Type();
     void Show();
 
     std::string text;
     Handle<Text> label;
     Handle<Node> placeholder;  // shown while the field is empty and idle
+    bool selectOnPress = false;  // the first press selects the whole text, for the first key to replace
     bool editing = false;
+    bool selected = false;
     int pressedFrame = 0;
 };
 

@@ -99,6 +99,14 @@ void UIInfiniteTable::RefreshData() {
     Refresh();
 }
 
+void UIInfiniteTable::RebindRows() {
+    const RowBound bind = onReposition;
+    for (size_t i = 0; bind && i < mItemList.size(); ++i) {
+        const UIInfiniteTableItem row = mItemList[i];
+        bind(*row.mObj, row.mDataIndex, row.mChildIndex);
+    }
+}
+
 void UIInfiniteTable::OnValueChanged(Vector2) {
     if (mIsInitEnd) Refresh();
 }

@@ -41,6 +41,8 @@ public:
 
     /// Binds every row again. Does nothing before the first build has finished.
     void RefreshData();
+    /// The same, but each row keeps its entry, and so its place under the pointer.
+    void RebindRows();
     void SetRefreshData(int /*listDataCount*/) { RefreshData(); }
     /// Brings the rows up to date when the first visible line has changed.
     void Refresh();
