@@ -18,6 +18,7 @@ constexpr int endlessLife = 1'000'000'000;
 constexpr float trackRadius = 4;
 constexpr std::array weapons{HeroSkill::Pistol, HeroSkill::Firework, HeroSkill::Bumerang, HeroSkill::ThunderCode,
                              HeroSkill::Laser};
+constexpr int rehearsalFrames = 6000;
 constexpr int warmUpFrames = 300;
 constexpr int timedFrames = 1200;
 
@@ -28,16 +29,15 @@ public:
         SetRow("MonsterConfig", {{"monsterID", std::to_string(chaser)}, {"monsterSpeed", std::to_string(chaserSpeed)}});
     }
 
-    void Stage(int64_t monsters) {
+    /// Pools grow to the most that was ever in use, which the warm-up alone may not reach. So a longer chase comes
+    /// first, and the timed one takes its objects from what that has left.
+    void Prepare(int64_t monsters) {
         EnterArena();
         Random::Shared().Seed(1);
-        angle = 0;
         for (const int weapon : weapons) GiveWeapon(weapon, GameConfig::MaxSkillLv);
-        for (int64_t i = 0; i < monsters; ++i) {
-            const Vector2 place{Random::Range(-6.5f, 6.5f), Random::Range(-10.0f, 10.0f)};
-            Enemy& monster = SpawnMonster(chaser, place, endlessLife);
-            monster.ChangeEnemySize(chaserRadius / monster.Size(), false);
-        }
+        Begin(monsters, rehearsalFrames);
+        Entities().ClearAll(true, false);
+        Begin(monsters, warmUpFrames);
     }
 
     /// The hero is put on his track and healed, or the crowd would hold him up and then kill him.
@@ -56,13 +56,20 @@ public:
     }
 
 private:
+    void Begin(int64_t monsters, int frames) {
+        for (int64_t i = 0; i < monsters; ++i) {
+            const Vector2 place{Random::Range(-6.5f, 6.5f), Random::Range(-10.0f, 10.0f)};
+            Enemy& monster = SpawnMonster(chaser, place, endlessLife);
+            monster.ChangeEnemySize(chaserRadius / monster.Size(), false);
+        }
+        for (int i = 0; i < frames; ++i) RunFrame();
+    }
+
     float angle = 0;
 };
 
-void BattleFrame(benchmark::State& state) {
-    static Chase chase;  // a process boots the game once
-    chase.Stage(state.range(0));
-    for (int i = 0; i < warmUpFrames; ++i) chase.RunFrame();
+void BattleFrame(benchmark::State& state, Chase& chase) {
+    chase.Prepare(state.range(0));
 
     const size_t allocationsBefore = AllocationCount();
     for ([[maybe_unused]] auto frame : state) chase.RunFrame();
@@ -73,7 +80,19 @@ void BattleFrame(benchmark::State& state) {
     if (GameContext::IsPaused()) state.SkipWithError("the battle stood still");
 }
 
-BENCHMARK(BattleFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(timedFrames)->Unit(benchmark::kMicrosecond);
-
 }  // namespace
 }  // namespace horde
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    horde::Chase chase;  // a process boots the game once
+    benchmark::RegisterBenchmark("BattleFrame", [&chase](benchmark::State& state) { BattleFrame(state, chase); })
+        ->Arg(100)
+        ->Arg(300)
+        ->Arg(1000)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(horde::timedFrames);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,5 +1,7 @@
 #include "framework/Debug.h"
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Fields.h"
@@ -17,10 +19,15 @@ void WriteIfWanted(LogLevel messageLevel, std::string_view message) {
     if (level <= messageLevel) WriteToFile(messageLevel, message);
 }
 
-std::string NowText() {
-    const DateTime::Parts now = DateTime::Local(Clock::UtcMilliseconds()).Split();
-    return fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02}", now.year, now.month, now.day, now.hour, now.minute,
-                       now.second);
+/// Kept, since joining paths allocates and battles log as they run.
+const Path& LogFile() {
+    static Path folder;
+    static Path file;
+    if (const Path& current = Engine::Current().folders.persistent; file.empty() || current != folder) {
+        folder = current;
+        file = folder / "log.txt";
+    }
+    return file;
 }
 
 }  // namespace
@@ -50,9 +57,18 @@ void OnException(std::string_view text) {
 }
 
 void WriteToFile(LogLevel messageLevel, std::string_view message) {
-    const Path path = Engine::Current().folders.persistent / "log.txt";
-    const std::string_view mark = std::filesystem::exists(path) ? "" : byteOrderMark;
-    AppendToFile(path, fmt::format("{}{}:{} : {}\n", mark, NowText(), EnumName(messageLevel), message));
+    const std::string_view mark = std::filesystem::exists(LogFile()) ? "" : byteOrderMark;
+    const DateTime::Parts now = DateTime::Local(Clock::UtcMilliseconds()).Split();
+    fmt::memory_buffer line;
+    fmt::format_to(fmt::appender(line), "{}{}-{:02}-{:02} {:02}:{:02}:{:02}:{} : {}\n", mark, now.year, now.month,
+                   now.day, now.hour, now.minute, now.second, EnumName(messageLevel), message);
+    AppendToFile(LogFile(), {line.data(), line.size()});
+}
+
+void WriteFormatted(LogLevel messageLevel, fmt::string_view format, fmt::format_args arguments) {
+    fmt::memory_buffer message;
+    fmt::vformat_to(fmt::appender(message), format, arguments);
+    WriteIfWanted(messageLevel, {message.data(), message.size()});
 }
 
 }  // namespace Debug

@@ -25,20 +25,23 @@ void LogError(std::string_view message);
 void OnException(std::string_view text);
 void WriteToFile(LogLevel messageLevel, std::string_view message);
 
+/// Obeys `level`. A line of ordinary length is written without allocating.
+void WriteFormatted(LogLevel messageLevel, fmt::string_view format, fmt::format_args arguments);
+
 // The same with formatting: Debug::Log("wave {}", wave).
 template <class... Args>
 requires(sizeof...(Args) > 0) void Log(fmt::format_string<Args...> format, Args&&... arguments) {
-    Log(fmt::vformat(format, fmt::make_format_args(arguments...)));
+    WriteFormatted(LogLevel::Log, format, fmt::make_format_args(arguments...));
 }
 
 template <class... Args>
 requires(sizeof...(Args) > 0) void LogWarning(fmt::format_string<Args...> format, Args&&... arguments) {
-    LogWarning(fmt::vformat(format, fmt::make_format_args(arguments...)));
+    WriteFormatted(LogLevel::Warning, format, fmt::make_format_args(arguments...));
 }
 
 template <class... Args>
 requires(sizeof...(Args) > 0) void LogError(fmt::format_string<Args...> format, Args&&... arguments) {
-    LogError(fmt::vformat(format, fmt::make_format_args(arguments...)));
+    WriteFormatted(LogLevel::Error, format, fmt::make_format_args(arguments...));
 }
 
 // Development chatter, which is never written.

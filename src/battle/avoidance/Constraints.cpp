@@ -10,14 +10,14 @@ namespace {
 enum class Hand { Left, Right };
 
 /// The direction from the origin that grazes a disc on the given hand.
-Vector2 Tangent(Hand hand, Vector2 center, float radius) {
+inline Vector2 Tangent(Hand hand, Vector2 center, float radius) {
     const float distSq = SqrLength(center);
     const Vector2 aside = hand == Hand::Left ? QuarterLeft(center) : QuarterRight(center);
     return (center * std::sqrt(std::max(distSq - sqr(radius), 0.0f)) + aside * radius) / distSq;
 }
 
 /// The direction of `v`, or of `fallback` when it has none.
-Vector2 DirectionOr(Vector2 v, Vector2 fallback) {
+inline Vector2 DirectionOr(Vector2 v, Vector2 fallback) {
     const float length = Length(v);
     return length > 0 ? v / length : Normalized(fallback);
 }

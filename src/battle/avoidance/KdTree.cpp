@@ -16,7 +16,7 @@ Rect BoxAround(std::span<const KdTree::Item> items) {
     return box;
 }
 
-float DistSqToBox(const Rect& box, Vector2 point) {
+inline float DistSqToBox(const Rect& box, Vector2 point) {
     return sqr(point.x - std::min(std::max(point.x, box.min.x), box.max.x)) +
            sqr(point.y - std::min(std::max(point.y, box.min.y), box.max.y));
 }
@@ -36,15 +36,6 @@ int SplitAcrossLongerSide(std::span<KdTree::Item> items, const Rect& box) {
 }
 
 }  // namespace
-
-void NearestAgents::Take(Neighbor candidate) {
-    if (candidate.index == self) return;
-    if (count < room.size()) ++count;
-    size_t place = count - 1;
-    for (; place > 0 && room[place - 1].distSq > candidate.distSq; --place) room[place] = room[place - 1];
-    room[place] = candidate;
-    if (count == room.size()) rangeSq = room.back().distSq;
-}
 
 void KdTree::buildAgentTree(std::span<const Agent> agents) {
     items.clear();

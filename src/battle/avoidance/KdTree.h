@@ -27,6 +27,15 @@ private:
     int self;
 };
 
+inline void NearestAgents::Take(Neighbor candidate) {
+    if (candidate.index == self) return;
+    if (count < room.size()) ++count;
+    size_t place = count - 1;
+    for (; place > 0 && room[place - 1].distSq > candidate.distSq; --place) room[place] = room[place - 1];
+    room[place] = candidate;
+    if (count == room.size()) rangeSq = room.back().distSq;
+}
+
 class KdTree {
 public:
     static constexpr int MAX_LEAF_SIZE = 10;

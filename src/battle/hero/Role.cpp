@@ -203,8 +203,10 @@ void Role::OnUpdate() {
 void Role::TakeStep() {
     steps.bRun = false;
     steps.stepIndex = (steps.stepIndex + 1) % static_cast<int>(footsteps.size());
-    MainAudioManager::Instance().PlaySound(footsteps[steps.stepIndex], [self = Handle<Role>(this)](int soundId) {
-        if (self) self->OnStepStarted(soundId);
+    static Handle<Role> walker;  // there is one hero, and a callback that carried the handle would allocate
+    walker = this;
+    MainAudioManager::Instance().PlaySound(footsteps[steps.stepIndex], [](int soundId) {
+        if (walker) walker->OnStepStarted(soundId);
     });
 }
 

@@ -50,7 +50,7 @@ private:
         if (!succeeded) Fail("cannot {} {}: {}", action, path.string(), std::strerror(errno));
     }
 
-    Path path;
+    const Path& path;  // the caller's
     int descriptor;
 };
 

@@ -8,12 +8,18 @@
 namespace horde {
 
 void Tweens::Reserve(int tweens, int sequences) {
-    while (std::cmp_less(all.size(), tweens + sequences)) unused.push_back(&all.emplace_back());
+    while (std::cmp_less(all.size(), tweens + sequences)) AddState();
     running.reserve(all.size());
 }
 
+void Tweens::AddState() {
+    constexpr size_t usualSteps = 8;  // any state may come to serve as a sequence
+    unused.push_back(&all.emplace_back());
+    all.back().steps.reserve(usualSteps);
+}
+
 TweenState& Tweens::Take(Object& target) {
-    if (unused.empty()) unused.push_back(&all.emplace_back());
+    if (unused.empty()) AddState();
     TweenState& tween = *unused.back();
     unused.pop_back();
     tween.run.target = &target;

@@ -52,6 +52,7 @@ public:
 private:
     friend class Tween;
 
+    void AddState();
     TweenState& Take(Object& target);
     void GiveBack(TweenState& tween);
     static void Advance(TweenState& tween, float delta);
