@@ -61,7 +61,7 @@ void Bullet::InitShape() {
         outline = {2 * rowSize, 2 * cfg->size.at(1), 1};
     }
     Require(root, "root of a projectile").SetLocalScale(growth);
-    Require(testTr, "testTr of a projectile").SetLocalScale(outline);
+    Require(testTr, "testTr of a projectile").SetLocalScale(outline * growth);
     testTr->SetActive(GameConfig::Debug && GameConfig::IsShowCollison);
     Extension::LocalRotationX(GetNode(), Slant());
 }
