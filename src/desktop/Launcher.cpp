@@ -62,10 +62,12 @@ void Launcher::FollowMinimising() {
 
 void Launcher::FollowScene() {
     if (announcedScene == engine.GetScene().Name()) return;
-    // A tool, in a window of its own shape, has unloaded itself to make way for the game.
-    if (engine.GetScene().Name().empty()) window.Resize(Window::portrait);
     announcedScene = engine.GetScene().Name();
-    Log(LogKind::Info, "showing the scene " + announcedScene);
+    if (announcedScene.empty()) {
+        window.Resize(Window::portrait);  // a tool has unloaded itself to make way for the game
+    } else {
+        Log(LogKind::Info, "showing the scene " + announcedScene);
+    }
 }
 
 }  // namespace horde
