@@ -211,6 +211,16 @@ protected:
         return std::ranges::none_of(Living<Entity>(), &Entity::AutoKill) && GameContext::Barrage().Shooters().empty();
     }
 
+    /// RunUntil, with the hero's life made up in every frame.
+    bool Endure(const std::function<bool()>& done, float seconds) {
+        return RunUntil(
+            [&] {
+                Hero().HpTest(false);
+                return done();
+            },
+            seconds);
+    }
+
     void Try(int monsterId) {
         const size_t loops = ports.sound.loops.size();
         PlaceHero({0, 0});
@@ -221,7 +231,7 @@ protected:
 
         monster.SetLife(300);
         std::set<int> unseen = KindsOfSkill(monsterId);
-        EXPECT_TRUE(RunUntil(
+        EXPECT_TRUE(Endure(
             [&] {
                 for (const auto& skill : Require(monster.CurGroup(), "group").Skills()) {
                     if (skill->state == ESkillState::Active) unseen.erase(skill->skillId);
@@ -231,7 +241,7 @@ protected:
             200));
         RunFor(0.9f);
         Kill(monster);  // in the middle of its last skill
-        ASSERT_TRUE(PlayUntil([&] { return !firstUse && FieldIsQuiet(); }, 30));
+        ASSERT_TRUE(Endure([&] { return !firstUse && FieldIsQuiet(); }, 30));
         Entities().ClearAll(true, false);  // its drops
         RunFor(1);
         EXPECT_EQ(engine.GetTweens().Count(), 0u);
@@ -255,7 +265,6 @@ TEST_P(EveryMonster, RunsItsSkillsDiesAndComesBackClean) {
     for (int wave = 1; wave <= 20; ++wave) AddBossGroup(level, wave, 1'000'000 + wave);  // so that no death wins
     EnterLevel(level);
     Hero().UnloadAllSkill();
-    Hero().HpTest(true);
 
     std::set<std::string> templates;
     for (const MonsterConfigData& row : AppContext::Config().GetMonsterCfgs()) {
