@@ -1,0 +1,67 @@
+// The sample content as a whole.
+#include <set>
+
+#include "data/ConfigManager.h"
+#include "data/skills/SkillGroupData.h"
+#include "framework/AppContext.h"
+#include "framework/GameConfig.h"
+#include "framework/managers/MainDataManager.h"
+#include "support/BattleFixture.h"
+#include "support/Bot.h"
+#include "support/GameFixture.h"
+
+namespace horde {
+namespace {
+
+class SampleLevels : public BattleFixture {
+protected:
+    SampleLevels() {
+        frameSeconds = 1.0f / 30;
+        acceptRevives = false;
+    }
+};
+
+TEST_F(SampleLevels, ANewPlayerWhoMovesAndPicksSensiblyWinsTheFirstLevelInAboutFourMinutes) {
+    Boot(Visitor::New);
+    ASSERT_EQ(AppContext::Chapter().BattleLvId(), GameConfig::MinLv);
+    const float start = Clock::Time();
+    EXPECT_EQ(Bot(*this).PlayToResult(), LevelResult::Win);
+    EXPECT_NEAR(Clock::Time() - start, 260, 60);
+    EXPECT_TRUE(RunUntil([this] { return TimesOpened(UIConfig::UIResult) == 1; }));
+}
+
+TEST_F(SampleLevels, OneWhoStandsStillLosesIt) {
+    Boot(Visitor::New);
+    Bot bot(*this);
+    bot.standsStill = true;
+    EXPECT_EQ(bot.PlayToResult(), LevelResult::Fail);
+    EXPECT_EQ(TimesOpened(UIConfig::UIResult), 1);
+}
+
+using SampleContent = GameFixture;
+
+TEST_F(SampleContent, EveryMonsterSkillKindFormationAndRoadAppearsInSomeLevel) {
+    Boot();
+    const ConfigManager& config = AppContext::Config();
+    std::set<int> monsters;
+    std::set<int> skillKinds;
+    std::set<EnemyForm> formations;
+    std::set<MoveType> roads;
+    for (const LevelGroupConfigData& group : config.AllGroup()) {
+        EXPECT_TRUE(config.GetLevelCfgById(Require(config.GetLevelProcess(group.rushId), "wave").level));
+        monsters.insert(group.monsterID);
+        formations.insert(group.groupType);
+        roads.insert(group.groupRoad);
+        for (const auto& skills : *AppContext::Data().GetMonsterSkillGroups(group.monsterID)) {
+            for (const auto& skill : skills->Skills()) skillKinds.insert(skill->id);
+        }
+    }
+    for (const MonsterConfigData& row : config.GetMonsterCfgs())
+        EXPECT_TRUE(monsters.contains(row.monsterID)) << row.path;
+    EXPECT_EQ(skillKinds.size(), 21u);
+    EXPECT_EQ(formations.size(), 6u);
+    EXPECT_EQ(roads.size(), 4u);
+}
+
+}  // namespace
+}  // namespace horde
