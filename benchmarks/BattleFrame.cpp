@@ -18,7 +18,7 @@ constexpr int endlessLife = 1'000'000'000;
 constexpr float trackRadius = 4;
 constexpr std::array weapons{HeroSkill::Pistol, HeroSkill::Firework, HeroSkill::Bumerang, HeroSkill::ThunderCode,
                              HeroSkill::Laser};
-constexpr int rehearsalFrames = 6000;
+constexpr int rehearsalFrames = 3000;
 constexpr int warmUpFrames = 300;
 constexpr int timedFrames = 1200;
 
@@ -26,16 +26,19 @@ class Chase : public HeadlessBattle {
 public:
     Chase() {
         realWindows = true;
+        ports.sound.recording = false;
         SetRow("MonsterConfig", {{"monsterID", std::to_string(chaser)}, {"monsterSpeed", std::to_string(chaserSpeed)}});
     }
 
-    /// Pools grow to the most that was ever in use, which the warm-up alone may not reach. So a longer chase comes
-    /// first, and the timed one takes its objects from what that has left.
+    /// Pools grow to the most that was ever in use, which the warm-up alone may not reach. So a longer chase by a
+    /// bigger crowd comes first, and the timed one takes its objects from what that has left.
     void Prepare(int64_t monsters) {
         EnterArena();
         Random::Shared().Seed(1);
         for (const int weapon : weapons) GiveWeapon(weapon, GameConfig::MaxSkillLv);
-        Begin(monsters, rehearsalFrames);
+        Begin(2 * monsters, rehearsalFrames);
+        // A monster keeps the object of each debuff that it has had, and lightning stuns only a few a minute.
+        for (Enemy* monster : Living<Enemy>()) monster->AddDeBuff(EDeBuffType::Vertigo, {.duration = 1});
         Entities().ClearAll(true, false);
         Begin(monsters, warmUpFrames);
     }

@@ -15,6 +15,8 @@ namespace {
 // An entry that is listed twice is drawn twice as often.
 constexpr std::array frameRates{120.0f, 60.0f, 60.0f, 45.0f, 30.0f, 30.0f, 20.0f, 20.0f, 12.0f};
 constexpr std::array inputs{Plan::Input::Direct, Plan::Input::Direct, Plan::Input::Keys, Plan::Input::Pointer};
+constexpr std::array moments{Plan::Moment::Any,      Plan::Moment::Any,          Plan::Moment::Paused,
+                             Plan::Moment::HeroDown, Plan::Moment::BossEntering, Plan::Moment::Won};
 constexpr std::array pauseRates{0.0f, 0.02f, 0.2f};
 
 // Shares of the battles.
@@ -22,11 +24,11 @@ constexpr float withSkillPiece = 0.8f;
 constexpr float withUnevenFrames = 0.3f;
 constexpr float withIdleStart = 0.15f;
 constexpr float withEveryRevive = 0.6f;
-constexpr float leftToResume = 0.25f;
+constexpr float leftToResume = 0.4f;
 constexpr float leftForGood = 0.1f;
 
 constexpr float longestIdle = 90;
-constexpr float latestLeaving = 150;
+constexpr float latestLeaving = 300;
 
 template <class List>
 auto OneOf(const List& list, RandomSource& random) {
@@ -47,7 +49,8 @@ void Vary(Plan& plan, RandomSource& random) {
     plan.revives = happens(withEveryRevive) ? GameConfig::ReviveLimit : random.Range(0, GameConfig::ReviveLimit);
     if (happens(leftToResume)) plan.leaving = Plan::Leaving::ToResume;
     if (happens(leftForGood)) plan.leaving = Plan::Leaving::ForGood;
-    plan.leavingTime = random.Range(0.0f, latestLeaving);
+    plan.leavingMoment = OneOf(moments, random);
+    if (plan.leavingMoment <= Plan::Moment::Paused) plan.leavingTime = random.Range(0.0f, latestLeaving);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct SoakOptions {
 struct Plan {
     enum class Input { Direct, Keys, Pointer };  // the last two go through the real windows
     enum class Leaving { Never, ToResume, ForGood };
+    enum class Moment { Any, Paused, HeroDown, BossEntering, Won };
 
     /// The game must have booted.
     static Plan Draw(const LevelConfigData& level, const SoakOptions& options, RandomSource& random);
@@ -36,7 +37,8 @@ struct Plan {
     float idleSeconds = 0;  // for which the bot stands still at the start
     int revives = 0;        // that it accepts
     Leaving leaving = Leaving::Never;
-    float leavingTime = 0;  // seconds of play
+    float leavingTime = 0;  // seconds of play, after which it waits for the moment
+    Moment leavingMoment = Moment::Any;
 };
 
 }  // namespace horde

@@ -19,6 +19,20 @@ constexpr size_t mostErrors = 20;
 constexpr float hitchesPerFrame = 0.002f;
 constexpr float longestHitch = 2;
 
+/// Of the frames that such a moment lasts, so that it is not always the first.
+constexpr float leavingChance = 0.1f;
+
+bool HasCome(Plan::Moment moment) {
+    switch (moment) {
+        case Plan::Moment::Any: return true;
+        case Plan::Moment::Paused: return GameContext::IsPaused();
+        case Plan::Moment::HeroDown: return HeadlessBattle::Hero().Destroyed();
+        case Plan::Moment::BossEntering: return HeadlessBattle::Entities().bossEnterEffect;
+        case Plan::Moment::Won: return HeadlessBattle::Level().result == LevelResult::Win;
+    }
+    return false;
+}
+
 }  // namespace
 
 Playthrough::Playthrough(HeadlessBattle& battle, const Plan& battlePlan, uint64_t seed, StateHash& hash)
@@ -55,15 +69,18 @@ Outcome::End Playthrough::PlayToEnd() {
     return won ? Outcome::End::Won : Outcome::End::Lost;
 }
 
+bool Playthrough::Happens(float chance) {
+    return random.Range(0.0f, 1.0f) < chance;
+}
+
 void Playthrough::PlayFrame() {
-    const auto happens = [this](float chance) { return random.Range(0.0f, 1.0f) < chance; };
     if (plan.unevenFrames) battle.frameSeconds = plan.frameSeconds * random.Range(0.5f, 2.0f);
-    if (plan.unevenFrames && happens(hitchesPerFrame)) battle.ports.clock.now += random.Range(0.0f, longestHitch);
+    if (plan.unevenFrames && Happens(hitchesPerFrame)) battle.ports.clock.now += random.Range(0.0f, longestHitch);
     bot.standsStill = outcome.seconds < plan.idleSeconds;
     battle.acceptRevives = outcome.revives < plan.revives;
 
     controls->Act();
-    if (happens(plan.pausesPerSecond * battle.frameSeconds)) controls->PauseFor(random.Range(0.0f, longestPause));
+    if (Happens(plan.pausesPerSecond * battle.frameSeconds)) controls->PauseFor(random.Range(0.0f, longestPause));
     battle.Step();
     if (!GameContext::IsPaused()) outcome.seconds += Clock::DeltaTime();
     GatherErrors();
@@ -72,6 +89,7 @@ void Playthrough::PlayFrame() {
 /// A battle is left to be resumed at any moment at all, as when the game is closed.
 bool Playthrough::LeaveIfDue() {
     if (plan.leaving == Plan::Leaving::Never || outcome.seconds < plan.leavingTime) return false;
+    if (!HasCome(plan.leavingMoment) || !Happens(leavingChance)) return false;
     if (plan.leaving == Plan::Leaving::ForGood) return controls->GiveUp();
 
     plan.leaving = Plan::Leaving::Never;

@@ -36,6 +36,7 @@ public:
 
 private:
     Outcome::End PlayToEnd();
+    bool Happens(float chance);
     void PlayFrame();
     /// Answers whether it has left for good.
     bool LeaveIfDue();

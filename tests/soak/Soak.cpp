@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::array endNames{"won", "lost", "left", "stalled", "broken"};
 constexpr std::array inputNames{"direct", "keys", "pointer"};
+constexpr int shortestRound = 10;  // so that a run of one level also gets to load the windows before it is measured
 constexpr float settlingSeconds = 5;  // outlasts the covers, coins and sounds of the way home
 
 std::vector<const LevelConfigData*> Levels(std::optional<int> only) {
@@ -35,7 +36,7 @@ bool Soak::Run() {
     for (int number = 1; number <= battles; ++number) {
         PlayBattle(number, *levels[(number - 1) % round]);
         Settle();
-        if (number > round) {
+        if (number > std::max(round, shortestRound)) {
             CheckGrowth(number);
         } else {
             baseline.Cover(Census::Take());

@@ -9,6 +9,7 @@ void ScriptedInput::Poll(Input& input) {
 }
 
 void ScriptedSound::Play(int voice, const AudioClip& clip, float, bool loop) {
+    if (!recording) return;
     ++playCounts[clip.name];
     loops.erase(voice);
     if (loop) loops[voice] = clip.name;

@@ -44,6 +44,7 @@ struct ScriptedSound final : SoundPort {
     void SetPaused(int, bool) override {}
     void Stop(int voice) override { loops.erase(voice); }
 
+    bool recording = true;
     NameMap<int> playCounts;           // by clip name
     std::map<int, std::string> loops;  // the looping clips not yet stopped, by voice
 };
