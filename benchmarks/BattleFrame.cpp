@@ -18,6 +18,7 @@ constexpr int endlessLife = 1'000'000'000;
 constexpr float trackRadius = 4;
 constexpr std::array weapons{HeroSkill::Pistol, HeroSkill::Firework, HeroSkill::Bumerang, HeroSkill::ThunderCode,
                              HeroSkill::Laser};
+constexpr int rehearsalExtras = 500;
 constexpr int rehearsalFrames = 3000;
 constexpr int warmUpFrames = 300;
 constexpr int timedFrames = 1200;
@@ -36,7 +37,7 @@ public:
         EnterArena();
         Random::Shared().Seed(1);
         for (const int weapon : weapons) GiveWeapon(weapon, GameConfig::MaxSkillLv);
-        Begin(2 * monsters, rehearsalFrames);
+        Begin(monsters + rehearsalExtras, rehearsalFrames);
         // A monster keeps the object of each debuff that it has had, and lightning stuns only a few a minute.
         for (Enemy* monster : Living<Enemy>()) monster->AddDeBuff(EDeBuffType::Vertigo, {.duration = 1});
         Entities().ClearAll(true, false);

@@ -11,7 +11,7 @@ class RandomSource;
 struct LevelConfigData;
 
 struct SoakOptions {
-    std::optional<int> battles;  // by default, one for each level
+    std::optional<int> battles;  // by default, a few rounds of the levels
     int seed = 1;
     std::optional<int> level;
     std::vector<int> wear;  // pieces of equipment, in place of drawn ones

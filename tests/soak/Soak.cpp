@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::array endNames{"won", "lost", "left", "stalled", "broken"};
 constexpr std::array inputNames{"direct", "keys", "pointer"};
-constexpr int shortestRound = 10;  // so that a run of one level also gets to load the windows before it is measured
+constexpr int usualRounds = 3;
+constexpr int shortestRound = 10;     // so that a run of one level also gets to load the windows before it is measured
 constexpr float settlingSeconds = 5;  // outlasts the covers, coins and sounds of the way home
 
 std::vector<const LevelConfigData*> Levels(std::optional<int> only) {
@@ -30,7 +31,7 @@ bool Soak::Run() {
     battle.Boot(HeadlessGame::Visitor::New);
     const std::vector<const LevelConfigData*> levels = Levels(options.level);
     const int round = static_cast<int>(levels.size());
-    const int battles = options.battles.value_or(round);
+    const int battles = options.battles.value_or(usualRounds * round);
 
     Census firstRound;
     for (int number = 1; number <= battles; ++number) {

@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view usage = R"(usage: scripts/soak [OPTION]...
 Plays battles with a bot, without a display, and fails on an error, a stall or a leak.
 
-  --battles N   how many; by default one for each level
+  --battles N   how many; by default three for each level
   --seed S      the same seed plays the same battles (default 1)
   --sanitize    use the build with the sanitizers
   --each        print a line for each battle
