@@ -62,7 +62,7 @@ void Bullet::InitShape() {
     }
     Require(root, "root of a projectile").SetLocalScale(growth);
     Require(testTr, "testTr of a projectile").SetLocalScale(outline * growth);
-    testTr->SetActive(GameConfig::Debug && GameConfig::IsShowCollison);
+    testTr->SetActive(ShowsOutlines());
     Extension::LocalRotationX(GetNode(), Slant());
 }
 

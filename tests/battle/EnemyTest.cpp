@@ -1,13 +1,17 @@
 #include "battle/Probe.h"
 #include "battle/avoidance/Simulator.h"
 #include "battle/entity/PlayerTrigger.h"
+#include "battle/level/BossFlag.h"
+#include "battle/level/Label.h"
 #include "battle/pickups/Exp.h"
 #include "battle/pickups/Food.h"
 #include "battle/pickups/GameBox.h"
 #include "battle/pickups/Gold.h"
 #include "data/AutoGenerate/WeaponRows.h"
 #include "data/EquipEffects.h"
+#include "engine/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/GameConfig.h"
 #include "framework/managers/MainEventManager.h"
 #include "framework/managers/MainOfflineManager.h"
@@ -69,6 +73,61 @@ TEST_F(Monsters, TakeTheirValuesFromTheRows) {
     EXPECT_EQ(Spawn(nullptr).Life(), 10'000'000'000) << "beyond 32 bits";
 }
 
+TEST_F(Monsters, APackChasesTheHeroRoundAPillarWithoutOverlap) {
+    constexpr int chaser = 1001;
+    EnterArena();
+    Hero().HpTest(true);
+    avoidance::Simulator& crowd = avoidance::Simulator::Instance();
+    crowd.addObstacle(std::array<Vector2, 4>{{{0, 2.2f}, {0.8f, 3}, {0, 3.8f}, {-0.8f, 3}}});
+    crowd.processObstacles();
+    std::vector<const Enemy*> pack;
+    for (const float y : {5.5f, 6.5f}) {
+        for (const float x : {-0.9f, 0.2f, 1.3f}) pack.push_back(&SpawnMonster(chaser, {x, y}));
+    }
+
+    float nearestPair = infinity;
+    float nearestToPillar = infinity;
+    for (int frame = 0; frame < 600; ++frame) {
+        Clock::SetTimeScale(frame % 50 == 0 ? 0 : 1);  // as when a window resumes the battle within a frame
+        Step();
+        for (const Enemy* monster : pack) {
+            const Vector3 at = monster->Position();
+            nearestToPillar = std::min(nearestToPillar, std::abs(at.x) + std::abs(at.y - 3));
+            for (const Enemy* other : pack) {
+                if (other != monster) nearestPair = std::min(nearestPair, Distance(at, other->Position()));
+            }
+        }
+    }
+    EXPECT_GT(nearestPair, 2 * pack[0]->Size());
+    EXPECT_GT(nearestToPillar, 0.8f + 0.8f * pack[0]->Size());
+    EXPECT_LT(nearestToPillar, 1.3f) << "it stood in their way";
+    for (const Enemy* monster : pack) EXPECT_LT(Distance(monster->Position(), Hero().Position()), 2);
+}
+
+TEST_F(Monsters, EachShapeKillsWhatItCoversAndTheDeadReturnToTheirPool) {
+    using enum ECollisionStyle;
+    EnterArena();
+    const Enemy& behind = SpawnDummy({3, 1}, 100);
+    const Enemy* pooled = nullptr;
+    for (const ECollisionStyle style : {Circular, Rect, Sector}) {
+        SCOPED_TRACE(EnumValue(style));
+        const EntityRef<Enemy> ahead = &SpawnDummy({3, 3.8f}, 100);
+        EXPECT_EQ(ahead.Get(), pooled ? pooled : ahead.Get());
+        pooled = ahead.Get();
+
+        Probe& shot = Probe::Make({3, 3}, style == Circular ? 1 : 0);
+        shot.collisionStyle = style;
+        shot._hitDir = {0, 1};
+        shot._hitRect = {0.1f, 1.4f, 1};
+        shot.collisionAngle = pi / 2;
+        shot._attack = 100;
+        EXPECT_TRUE(RunUntil([&] { return !ahead; }, 2));
+        shot.Destroy();
+    }
+    EXPECT_TRUE(behind.IsFull());
+    EXPECT_EQ(Record().killCount, 3);
+}
+
 TEST_F(Monsters, SpecialHitsAreRolledInOrder) {
     EnterArena();
     Hero().SetExFastKill(0.3f);
@@ -94,6 +153,53 @@ TEST_F(Monsters, SpecialHitsAreRolledInOrder) {
     EXPECT_EQ(Strike(monster, 7), 7) << "no roll";
     Random::Shared().Script({1, 0.4f});
     EXPECT_EQ(monster.Hit(ToInt64(infinity), 1, 0, true, Damage::Normal), 0);
+}
+
+TEST_F(Monsters, APlainHitsNumberLooksBigBeyondTenAndAHundredTimesItsBase) {
+    EnterArena();
+    Enemy& monster = SpawnDummy({4, 4});
+    const auto lastGlyphs = [] {
+        return Entities().Labels().back()->GetNode().FindInChildren<MeshRenderer>()->mesh.uv;
+    };
+    using enum Damage;
+    for (const auto& [damage, kind, look] : {std::tuple(10, Normal, Normal),
+                                             {11, Normal, Big},
+                                             {100, Normal, Big},
+                                             {101, Normal, Super},
+                                             {101, Poison, Poison}}) {
+        monster.FlyHurt(damage, DamageSkill::None, look);
+        const auto expected = lastGlyphs();
+        Entities().ClearLabels();
+        monster.Hit(damage, 1, 0, false, kind);
+        ASSERT_EQ(Entities().Labels().size(), 1u);
+        EXPECT_EQ(lastGlyphs(), expected) << damage;
+    }
+}
+
+TEST_F(Monsters, AFlinchSquashesOrFlashesAndPasses) {
+    SetDummy({{"monsterloseType", "1"}});
+    SetDummy({{"monsterloseType", "2"}}, dummyElite);
+    EnterArena();
+    Enemy& jelly = SpawnDummy({4, 4});
+    jelly.Face(EFace::Left);
+    for (const auto& [from, squashed] :
+         {std::pair(Vector3(1, 0, 0), Vector3(-0.7f, 1, 1)), {{0, -1, 0}, {-1, 0.7f, 1}}}) {
+        jelly.PlayHit(from);
+        EXPECT_TRUE(RunUntil([&, goal = squashed] { return Distance(jelly.Body().LocalScale(), goal) < 0.01f; }, 0.2f));
+        RunFor(0.2f);
+        EXPECT_LT(Distance(jelly.Body().LocalScale(), {-1, 1, 1}), 1e-5f) << "still facing left";
+    }
+
+    Enemy& white = SpawnMonster(dummyElite, {-4, 4});
+    const auto flashes = [&] {
+        return std::ranges::any_of(white.animator->GetNode().FindAllInChildren<SpriteRenderer>(),
+                                   [](const SpriteRenderer* sprite) { return sprite->color.r > 0; });
+    };
+    white.PlayHit({1, 0, 0});
+    RunFor(0.1f);
+    EXPECT_TRUE(flashes());
+    RunFor(0.1f);
+    EXPECT_FALSE(flashes());
 }
 
 TEST_F(Monsters, BonusesDependOnLifeAndRank) {
@@ -355,6 +461,19 @@ TEST_F(Monsters, TheDeathOfABossClearsTheFieldAndItsCounts) {
     EXPECT_EQ(Record().killCount, 2) << "a boss counts twice";
 }
 
+TEST_F(Monsters, ABossEntersAtItsFlagOnlyWhileThatStands) {
+    EnterArena();
+    const auto entryPoint = [&] {
+        Entities().CreateMonster(dummyBoss, rush, nullptr, {5, 5, 0}, MoveType::Player, {}, false, false);
+        return Entities().nowBoss->Position();
+    };
+    Entities().CreateBossFlag();
+    Entities().Root().FindInChildren<BossFlag>()->GetNode().SetPosition({2, 6, 0});
+    EXPECT_EQ(entryPoint(), Vector3(2, 6, 0));
+    PlayFor(6);
+    EXPECT_EQ(entryPoint(), Vector3());
+}
+
 TEST_F(Monsters, AHealStopsAtFullLife) {
     EnterArena();
     Enemy& boss = SpawnMonster(dummyBoss, {-4, 4});
@@ -382,6 +501,8 @@ TEST_F(Monsters, AChallengeBossHasThreeLives) {
     EXPECT_EQ(Living<Exp>().size(), 2u);
     Strike(boss, 10);
     EXPECT_EQ(Living<Exp>().size(), 3u);
+    Enemy& minion = SpawnDummy({5, -8});
+    minion.AutoDestroy(DeathReason::Normal);
 
     for (const int stage : {2, 1}) {
         EXPECT_EQ(Strike(boss, 10'000), 250);
@@ -395,6 +516,7 @@ TEST_F(Monsters, AChallengeBossHasThreeLives) {
         EXPECT_EQ(boss.CDBuff(), stage == 2 ? 0.5f : 1);
         EXPECT_EQ(ref.Living(), &boss);
     }
+    EXPECT_EQ(minion.State(), EntityState::Die) << "no death ends before the boss's";
     Strike(boss, 250);
     Strike(boss, 250);
     EXPECT_TRUE(PlayUntil([] { return Level().result == LevelResult::Win; }));

@@ -258,6 +258,12 @@ TEST_F(BattleField, SearchesGoRingByRing) {
     EXPECT_EQ(seeker.FindRangeEntitys(0.6f), std::vector<Entity*>{&nextCell});
     EXPECT_EQ(seeker.FindRangeEntitys(infinity), (std::vector<Entity*>{&sameCell, &nextCell, &corner}));
 
+    corner.ChangeEnemySize(GameConfig::BigArea / corner.Size() + 0.01f, false);
+    Step();
+    EXPECT_EQ(seeker.FindCloest(), &sameCell);
+    EXPECT_EQ(seeker.FindCloest(std::array{sameCell.EntityId, nextCell.EntityId}), &corner) << "in no ring";
+    EXPECT_EQ(seeker.FindRangeEntitys(infinity).front(), &corner) << "big ones come first";
+
     sameCell.Collision = false;
     Kill(nextCell);
     EXPECT_EQ(seeker.FindCloest(), &sameCell);
@@ -397,6 +403,18 @@ TEST_F(BattleField, AChestIsPointedAtFromAfarAndOpensAtATouch) {
     ASSERT_TRUE(RunUntil(GameContext::IsPaused));
     EXPECT_EQ(TimesOpened(UIConfig::UIOpenBox), 1);
     EXPECT_FALSE(guide.GetNode().ActiveSelf());
+}
+
+TEST_F(BattleField, AWeaponLevelGivesTheFirstColumnThatNamesAProperty) {
+    AddRow("HeroSkillLevelConfig", {{"skillID", "99"},
+                                    {"parameter2", "4"},
+                                    {"parameterValue2", "2.5"},
+                                    {"parameterOnly", "4"},
+                                    {"parameterOnlyValue", "7"}});
+    EnterArena();
+    EXPECT_EQ(Entities().GetSkillAttVal(99, 4), 2.5f);
+    EXPECT_EQ(Entities().GetSkillAttVal(99, 5), 0);
+    EXPECT_EQ(Entities().GetSkillAttVal(98, 4), 0);
 }
 
 TEST_F(BattleField, AnHourOfGoldIsGrantedAsCoins) {

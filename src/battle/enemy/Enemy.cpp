@@ -160,9 +160,8 @@ std::span<const int> Enemy::ExpList() const {
 }
 
 std::span<const int> Enemy::ExpRatioList() const {
-    if (challengeCfg)
-        return ForStage(challengeCfg->probability1, challengeCfg->probability2, challengeCfg->probability3);
-    return inWave ? config->expRatio : std::span<const int>();
+    if (!challengeCfg) return inWave ? config->expRatio : std::span<const int>();
+    return ForStage(challengeCfg->probability1, challengeCfg->probability2, challengeCfg->probability3);
 }
 
 float Enemy::GetHPRatio() const {
@@ -185,9 +184,8 @@ void Enemy::ChangeEnemySize(float scale, bool isFirst) {
     _size = (isFirst ? _colliderSize : Size()) * scale;
     if (isFirst && scaleNode) scaleNode->SetLocalScale(scale);
     SpriteRenderer& outline = Require(spSize, "spSize of a monster");
-    const bool outlined = GameConfig::Debug && GameConfig::IsShowCollison;
-    outline.GetNode().SetActive(outlined);
-    if (outlined) outline.SetSize(Vector2(2 * Size()));
+    outline.GetNode().SetActive(ShowsOutlines());
+    if (ShowsOutlines()) outline.SetSize(Vector2(2 * Size()));
     if (sid >= 0) SetRadius(Size());
 }
 

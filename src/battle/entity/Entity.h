@@ -4,6 +4,7 @@
 /// is cleared, Recycle comes without the three before it: whatever must happen on every way out belongs in CleanUp.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -169,6 +170,19 @@ public:
     bool CheckInAttackRange(const Entity& enemy, float range) const;
     static Vector3 RandomShootDir();
 
+    // The steps of those searches
+
+    struct Nearest {
+        Entity* entity = nullptr;
+        float distance = std::numeric_limits<float>::max();  // squared
+    };
+    /// In one cell, and in one ring of cells round the entity's own. Of equally near monsters, the first.
+    Nearest FindInArea(const Area& area, IgnoreList ignoreList) const;
+    Nearest FindEntity(int ring, IgnoreList ignoreList) const;
+    /// Appends a monster that is alive, collides, is within range and is not ignored. Answers whether it did.
+    bool AddCanAttackList(Entity& enemy, IgnoreList ignoreList, float range, std::vector<Entity*>& targets) const;
+    void CheckArea(const Area& area, std::vector<Entity*>& targets, IgnoreList ignoreList, float range) const;
+
     // Debuffs: at most one object of each kind
 
     virtual void AddDeBuff(EDeBuffType debuff, DebuffParams p);
@@ -193,7 +207,9 @@ public:
     static std::string HurtText(int64_t hurt);
     /// Stands the picture up toward the slanted camera.
     void AdjustRotation();
-    /// These two do nothing for a template without that part.
+    /// Whether developers have asked to see the outlines of the hit shapes.
+    static bool ShowsOutlines();
+    /// These do nothing for a template without that part.
     static void PlayAnimation(Animator* animator, std::string_view name, float speed = 1);
     static void PlaySkAnimation(Skeleton* skeleton, std::string_view name, bool loop, float speed = 1);
     static void SetSkAnimationSpeed(Skeleton* skeleton, float speed);

@@ -55,6 +55,10 @@ void Entity::AdjustRotation() {
     Extension::LocalRotationX(GetNode(), slant);
 }
 
+bool Entity::ShowsOutlines() {
+    return GameConfig::Debug && GameConfig::IsShowCollison;
+}
+
 void Entity::PlayAnimation(Animator* animator, std::string_view name, float speed) {
     if (!animator) return;
     animator->SetSpeed(speed);

@@ -35,19 +35,9 @@ bool Ignores(IgnoreList ignoreList, const Entity& entity) {
     return std::ranges::find(ignoreList, entity.EntityId) != ignoreList.end();
 }
 
-struct Nearest {
-    void FindInArea(const Area& area, Vector3 from, IgnoreList ignoreList) {
-        for (Entity* monster : area.enemyColliders) {
-            const float candidate = SqrLength(monster->Position() - from);
-            if (!(candidate < distance) || monster->Destroyed() || Ignores(ignoreList, *monster)) continue;
-            distance = candidate;
-            entity = monster;
-        }
-    }
-
-    Entity* entity = nullptr;
-    float distance = std::numeric_limits<float>::max();  // squared
-};
+Entity::Nearest Nearer(Entity::Nearest kept, Entity::Nearest candidate) {
+    return candidate.distance < kept.distance ? candidate : kept;
+}
 
 }  // namespace
 
@@ -56,16 +46,30 @@ bool Entity::CheckInAttackRange(const Entity& enemy, float range) const {
     return std::abs(offset.x) <= range && std::abs(offset.y) <= range && SqrLength(offset) <= range * range;
 }
 
-Entity* Entity::FindCloest(IgnoreList ignoreList) const {
-    EntityManager& entities = GameContext::Entity();
+Entity::Nearest Entity::FindInArea(const Area& area, IgnoreList ignoreList) const {
     Nearest nearest;
-    const auto search = [&](const Area& area) { nearest.FindInArea(area, _position, ignoreList); };
-    const int lastRing = LastRing(entities.Areas, areaX, areaY);
-    for (int ring = 0; ring <= lastRing && !nearest.entity; ++ring) {
-        ForEachInRing(entities.Areas, areaX, areaY, ring, search);
+    for (Entity* monster : area.enemyColliders) {
+        const float distance = SqrLength(monster->_position - _position);
+        if (distance < nearest.distance && !monster->Destroyed() && !Ignores(ignoreList, *monster)) {
+            nearest = {monster, distance};
+        }
     }
-    search(entities.superArea);
-    return nearest.entity;
+    return nearest;
+}
+
+Entity::Nearest Entity::FindEntity(int ring, IgnoreList ignoreList) const {
+    Nearest nearest;
+    ForEachInRing(GameContext::Entity().Areas, areaX, areaY, ring,
+                  [&](const Area& area) { nearest = Nearer(nearest, FindInArea(area, ignoreList)); });
+    return nearest;
+}
+
+Entity* Entity::FindCloest(IgnoreList ignoreList) const {
+    const EntityManager& entities = GameContext::Entity();
+    const int lastRing = LastRing(entities.Areas, areaX, areaY);
+    Nearest nearest;
+    for (int ring = 0; ring <= lastRing && !nearest.entity; ++ring) nearest = FindEntity(ring, ignoreList);
+    return Nearer(nearest, FindInArea(entities.superArea, ignoreList)).entity;
 }
 
 Entity* Entity::FindCloestInRange(float range, IgnoreList ignoreList) const {
@@ -79,14 +83,20 @@ Vector3 Entity::GetCloestAttackPos(float range, IgnoreList ignoreList) const {
     return target ? target->_position : blindAim;
 }
 
+bool Entity::AddCanAttackList(Entity& enemy, IgnoreList ignoreList, float range, std::vector<Entity*>& targets) const {
+    if (enemy.Destroyed() || !enemy.Collision || !CheckInAttackRange(enemy, range)) return false;
+    if (Ignores(ignoreList, enemy)) return false;
+    targets.push_back(&enemy);
+    return true;
+}
+
+void Entity::CheckArea(const Area& area, std::vector<Entity*>& targets, IgnoreList ignoreList, float range) const {
+    for (Entity* monster : area.enemyColliders) AddCanAttackList(*monster, ignoreList, range, targets);
+}
+
 void Entity::FindRangeEntitys(float range, IgnoreList ignoreList, std::vector<Entity*>& targets) const {
     targets.clear();
-    const auto collect = [&](const Area& area) {
-        for (Entity* monster : area.enemyColliders) {
-            if (monster->Destroyed() || !monster->Collision || !CheckInAttackRange(*monster, range)) continue;
-            if (!Ignores(ignoreList, *monster)) targets.push_back(monster);
-        }
-    };
+    const auto collect = [&](const Area& area) { CheckArea(area, targets, ignoreList, range); };
     EntityManager& entities = GameContext::Entity();
     collect(entities.superArea);
     const int lastRing = std::min(Saturate<int>(std::ceil(range)), LastRing(entities.Areas, areaX, areaY));

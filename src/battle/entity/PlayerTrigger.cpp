@@ -6,7 +6,6 @@
 #include "battle/hero/Player.h"
 #include "data/AutoGenerate/WeaponRows.h"
 #include "data/records/LevelData.h"
-#include "framework/GameConfig.h"
 #include "weapons/PlayerSkill.h"
 
 namespace horde {
@@ -37,7 +36,7 @@ void PlayerTrigger::InitProp(const SetupArgs& o) {
 
     if (cfg && root) root->SetLocalScale(skill->BulletSize / cfg->size.at(0));
     if (cfg && testTr) testTr->SetLocalScale(cfg->size.at(0) * 2);
-    if (testTr) testTr->SetActive(GameConfig::Debug && GameConfig::IsShowCollison);
+    if (testTr) testTr->SetActive(ShowsOutlines());
 }
 
 void PlayerTrigger::OnTrigger(Entity& other) {

@@ -78,7 +78,7 @@ void Player::ResetLooks() {
     SetArrow({0, 1, 0});
     scaleNode->SetLocalScale(GameConfig::HeroScale);
 
-    const bool showCollider = GameConfig::Debug && GameConfig::IsShowCollison;
+    const bool showCollider = ShowsOutlines();
     spSize->GetNode().SetActive(showCollider);
     if (showCollider) spSize->SetSize(Vector2(2 * _size));
 }

@@ -35,7 +35,7 @@ void EnemyRay::InitBarrage(const Shooter& shooter, Vector2 forward, int line) {
     _hitRect = {viewSize.x / 2, 0, 1};
     UpdateLen();
 
-    if (spSize) spSize->GetNode().SetActive(GameConfig::Debug && GameConfig::IsShowCollison);
+    if (spSize) spSize->GetNode().SetActive(ShowsOutlines());
     if (bListen()) {
         const auto listener = [this](float angle, const Shooter* sender) { onChangeLine(angle, *sender); };
         AppContext::Event().On<float, const Shooter*>(GameEvent::LineNumberChange, listener, Activity());

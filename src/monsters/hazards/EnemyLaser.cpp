@@ -33,7 +33,7 @@ void EnemyLaser::InitParam(Enemy& monster, const Params& values) {
 
     root->SetLocalScale(rootScale);
     root->SetActive(false);
-    spSize->GetNode().SetActive(GameConfig::Debug && GameConfig::IsShowCollison);
+    spSize->GetNode().SetActive(ShowsOutlines());
     spSize->SetSize(Vector2(_hitRect));
 
     direction = Normalized(toPlayer() / Vector2(1, GameConfig::Sqrt2));

@@ -2,7 +2,6 @@
 
 #include "data/skills/SkillParam.h"
 #include "engine/scene/Register.h"
-#include "framework/GameConfig.h"
 
 namespace horde {
 
@@ -20,7 +19,7 @@ void EnemyWaveBullet::InitParam(Enemy& monster, const ParamMap& p) {
 
     root->SetLocalScale(size);
     AimAt(_position + direction, *root);
-    spSize->GetNode().SetActive(GameConfig::Debug && GameConfig::IsShowCollison);
+    spSize->GetNode().SetActive(ShowsOutlines());
 }
 
 void EnemyWaveBullet::Advance(float delta) {
