@@ -31,16 +31,14 @@ public:
         SetRow("MonsterConfig", {{"monsterID", std::to_string(chaser)}, {"monsterSpeed", std::to_string(chaserSpeed)}});
     }
 
-    /// Pools grow to the most that was ever in use, which the warm-up alone may not reach. So a longer chase by a
-    /// bigger crowd comes first, and the timed one takes its objects from what that has left.
+    /// Pools grow to the most that was ever in use, which the warm-up alone may not reach. So two longer chases come
+    /// first: a denser one, in which more is hit at once, and one in which the shots fly as far as they will later.
     void Prepare(int64_t monsters) {
         EnterArena();
         Random::Shared().Seed(1);
         for (const int weapon : weapons) GiveWeapon(weapon, GameConfig::MaxSkillLv);
-        Begin(monsters + rehearsalExtras, rehearsalFrames);
-        // A monster keeps the object of each debuff that it has had, and lightning stuns only a few a minute.
-        for (Enemy* monster : Living<Enemy>()) monster->AddDeBuff(EDeBuffType::Vertigo, {.duration = 1});
-        Entities().ClearAll(true, false);
+        Rehearse(monsters + rehearsalExtras);
+        Rehearse(monsters);
         Begin(monsters, warmUpFrames);
     }
 
@@ -60,6 +58,13 @@ public:
     }
 
 private:
+    void Rehearse(int64_t monsters) {
+        Begin(monsters, rehearsalFrames);
+        // A monster keeps the object of each debuff that it has had, and lightning stuns only a few a minute.
+        for (Enemy* monster : Living<Enemy>()) monster->AddDeBuff(EDeBuffType::Vertigo, {.duration = 1});
+        Entities().ClearAll(true, false);
+    }
+
     void Begin(int64_t monsters, int frames) {
         for (int64_t i = 0; i < monsters; ++i) {
             const Vector2 place{Random::Range(-6.5f, 6.5f), Random::Range(-10.0f, 10.0f)};
