@@ -16,6 +16,8 @@
 #include "framework/managers/MainEquipSkillCreator.h"
 #include "framework/managers/MainEventManager.h"
 #include "framework/managers/MainPlayerManager.h"
+#include "hotupdate/Module.h"
+#include "hotupdate/managers/UIManager.h"
 #include "support/BattleFixture.h"
 #include "weapons/PlayerSkill.h"
 #include "weapons/equipment/EquipSkill.h"
@@ -190,6 +192,15 @@ TEST_F(HeroTest, OnlyTheLargestHitCountsAndOpensAWindowThatHealsPass) {
     EXPECT_FLOAT_EQ(Hero().GetNode().Get("bars/hp").LocalScale().x, 0.9f);
 }
 
+TEST_F(HeroTest, TheAutomaticHealComesOnceInEachInterval) {
+    GameConfig::autoHpReturnPercent = 0.05f;
+    EnterSturdy();
+    Hit(500);
+    GameConfig::AutoReturnHPInterval = 5;
+    RunFor(10);
+    EXPECT_EQ(Hero().Life(), 600);
+}
+
 TEST_F(HeroTest, ShieldsAndImmunitySwallowWholeHits) {
     EnterSturdy();
     Hero().SetExShield(2);
@@ -225,7 +236,9 @@ TEST_F(HeroTest, ARevivedHeroKeepsItsPlaceAndWeaponsAndTakesTheBonus) {
     EnterArena();
     GiveWeapon(HeroSkill::Pistol, 2);
     PlaceHero({2, 3});
+    Hero().AddDeBuff(EDeBuffType::ReduceSpeed, {0.5f, 10.0f});
     KillHero();
+    EXPECT_FALSE(Shows("jiansu"));
     EXPECT_EQ(ClipOf(Upper()), "die");
     EXPECT_FALSE(Lower().GetNode().ActiveSelf());
     ASSERT_TRUE(RunUntil([] { return !Hero().Destroyed(); }));
@@ -272,6 +285,11 @@ TEST_F(HeroTest, AnOfferWaitsForTheLevelUpMarkerAndOpensOnceAtARevive) {
 
 TEST_F(HeroTest, LeavingDuringTheDeathCallsItOff) {
     EnterArena();
+    KillHero();
+    EXPECT_TRUE(Module::UI().IsLocked());
+    Entities().CreatePlayer({}, false);
+    EXPECT_FALSE(Module::UI().IsLocked());
+
     KillHero();
     GoHome();
     EnterArena();

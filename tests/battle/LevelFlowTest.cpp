@@ -11,6 +11,7 @@
 #include "framework/managers/MainEventManager.h"
 #include "framework/managers/MainPlayerManager.h"
 #include "support/BattleFixture.h"
+#include "weapons/PlayerSkill.h"
 
 namespace horde {
 namespace {
@@ -249,6 +250,7 @@ TEST_F(LevelFlow, GroupsThatCouldNeverSpawnAreLeftOut) {
     AddGroup(level, 1, {{"monsterID", "404"}});
     AddBossGroup(level, 1, 1, {{"delay", "1"}});
     AddBossGroup(level, 1, 1, {{"limitMonsterNum", "0"}});
+    AddBossGroup(level, 1, 1, {{"groupType", "2"}, {"groupSize", "[0.9]"}});
     AddGroup(level, 1, {{"startTime", "3"}});
     Enter();
     PlayTo(5);
@@ -284,15 +286,24 @@ TEST_F(LevelFlow, AResumedBattleGoesOnWhereItWasSaved) {
 
 TEST_F(LevelFlow, AResumedBattleKeepsItsWeaponsInTheOrderTaken) {
     EnterLevel(level);
-    GiveWeapon(HeroSkill::SubmachineGun);
-    for (const int weapon : {HeroSkill::Laser, HeroSkill::Firework, HeroSkill::Owl}) {
-        Saved<LevelData>().AddSkill(weapon, Property::None, Property::None);
-    }
+    GiveWeapon(HeroSkill::Laser, 3);
+    GiveWeapon(HeroSkill::SuperSlingshot);
+    GiveWeapon(HeroSkill::Owl, 2);
+    GiveWeapon(HeroSkill::Firework);
+    GiveWeapon(HeroSkill::SubmachineGun);  // takes the place of the pistol, which came first
     const WeaponLists taken = Record().allSkill;
     Resume();
+
     EXPECT_EQ(Record().allSkill, taken);
-    EXPECT_EQ(Level().SuperCnt(), 1);
-    EXPECT_EQ(Hero().Skills().at(0).get(), Hero().GetSkill(HeroSkill::SubmachineGun));
+    EXPECT_EQ(Level().SuperCnt(), 2);
+    std::vector<std::pair<int, int>> held;
+    for (const auto& weapon : Hero().Skills()) held.emplace_back(weapon->skillId, weapon->Level);
+    EXPECT_EQ(held, (std::vector<std::pair<int, int>>{{HeroSkill::SubmachineGun, 1},
+                                                      {HeroSkill::Laser, 3},
+                                                      {HeroSkill::SuperSlingshot, 1},
+                                                      {HeroSkill::Owl, 2},
+                                                      {HeroSkill::Firework, 1}}));
+    EXPECT_EQ(Hero().MainSkill(), Hero().Skills().at(0).get());
 }
 
 // Experience and offers
@@ -433,6 +444,23 @@ TEST_F(LevelFlow, ALevelWithTwoBossesIsWonEvenIfHelpersOutliveTheFirst) {
     RunFor(0.2f);
     EXPECT_EQ(Result().killCount, 1 + 2 * 2);
     EXPECT_EQ(Result().wave, 2);
+}
+
+TEST_F(LevelFlow, AResumedBattleCountsEachBossOnce) {
+    AddBossGroup(level, 1, 1);
+    AddBossGroup(level, 2, 3);
+    AddGroup(level, 2, {{"startTime", "4"}});  // saves a wave whose boss is already beaten
+    AddBossGroup(level, 3, 9);
+    Enter();
+    BeatBoss();
+    BeatBoss();
+    PlayTo(4.5f);
+    Resume();
+
+    BeatBoss();
+    EXPECT_FALSE(Level().HasResult());
+    BeatBoss();
+    EXPECT_EQ(Level().result, LevelResult::Win);
 }
 
 TEST_F(LevelFlow, ABattleLeftBeforeItsResultCanBeWonAgain) {

@@ -1,6 +1,7 @@
 // The module's windows in real battles, worked by pointer and keys as a player would.
 
 #include "battle/MoveManager.h"
+#include "battle/hero/Role.h"
 #include "battle/level/WindowPayloads.h"
 #include "data/AutoGenerate/EconomyRows.h"
 #include "data/AutoGenerate/WeaponRows.h"
@@ -92,6 +93,19 @@ TEST_F(GameWindows, KeysAndDraggingSteerTheHeroUntilLetGo) {
     EXPECT_EQ(stick(), Vector2(1, 0));
     ReleaseAt({400, 600});
     EXPECT_EQ(stick(), Vector2(0));
+}
+
+TEST_F(GameWindows, AHeldKeyKeepsTheHeroRunningThroughASuperAndARevive) {
+    EnterLevel(level);
+    const auto runs = [this] { return RunUntil([] { return Hero().role->Behavior() == RoleBehaviorType::Run; }, 1); };
+    SetKey(Key::W, true);
+    GiveWeapon(HeroSkill::SubmachineGun);
+    EXPECT_TRUE(runs());
+
+    KillHero();
+    Press(UIConfig::UIRevive, "revive");
+    ASSERT_TRUE(Resumes());
+    EXPECT_TRUE(runs());
 }
 
 TEST_F(GameWindows, APickGivesWhatItsCardShowsAndTakesOneLevel) {

@@ -104,9 +104,7 @@ void Player::UpdateHp() {
 }
 
 bool Player::DrawExpBar() {
-    const LevelManager& level = GameContext::Level();
-    const float share =
-        level.ExpNeed >= 1 ? static_cast<float>(level.CurrentExp) / static_cast<float>(level.ExpNeed) : 1;
+    const float share = GameContext::Level().expRatio();
     FillBar(*expBar, share);
     return share >= 1;
 }

@@ -158,6 +158,8 @@ void Player::PlayDie(Callback callback) {
     AppContext::Event().OffAll(GameEvent::OnOccasion);
     isPlayingUP = false;
     StopTween();
+    // No timer or debuff runs on to take these off the body.
+    for (Node* marker : {xuanyun, jiansu, huixue, shengji}) marker->SetActive(false);
     avoidance::Simulator::Instance().setAgentPrefVelocity(sid, {});
     AppContext::UI().AddLock(ELockType::Game);
     holdsDeathLock = true;

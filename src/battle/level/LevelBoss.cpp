@@ -56,7 +56,6 @@ void LevelManager::KillBoss() {
     ++Info().killCount;  // on top of KillEnemy's count: a boss is worth two
     GameContext::Entity().nowBoss = nullptr;
     nowBoss = -1;
-    // A battle that was left just after its win resumes with the count already reached.
     if (Info().bossKillCount >= BossCount) GameWin();
 }
 

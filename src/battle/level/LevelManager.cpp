@@ -69,7 +69,8 @@ void LevelManager::Enter() {
     BuildWaves(challenge ? challenge->challengeId : Level);
     Debug::Log("当前镜头{}", viewAdjust);
     Debug::LogError("本关节点数{}", nodeTimes.size());
-    Debug::LogError("当前游戏时间{}===节点时间{}==是否可以前进{}镜头增加{}", Time(), nodeTime, bProcessNode, viewAdjust);
+    Debug::LogError("当前游戏时间{}===节点时间{}==是否可以前进{}镜头增加{}", Time(), nodeTime, bProcessNode,
+                    viewAdjust);
 
     CreatePlayer();
     BattleGetSkill();
@@ -128,17 +129,20 @@ void LevelManager::BuildWaves(int waveLevel) {
     const ConfigManager& config = AppContext::Config();
     const int firstWave = ShowWave();
     int lastAnnounced = firstWave;
+    int bossesBehind = 0;
     NodeWalk walk;
 
     for (const LevelGroupConfigData& group : config.AllGroup()) {
         const LevelProcessConfigData* process = config.GetLevelProcess(group.rushId);
         if (!process || process->level != waveLevel) continue;
+        const bool passed = process->wave < firstWave;
         if (group.monsterType == MonsterType::Boss) {
             if (!Wave::CanSpawn(group)) continue;  // a boss that never comes must not be waited for
-            BossCount += group.groupNum * group.oneNumMin;
+            const int bosses = group.groupNum * group.oneNumMin;
+            BossCount += bosses;
+            if (passed) bossesBehind += bosses;
         }
 
-        const bool passed = process->wave < firstWave;
         if (!passed) _waves.emplace_back(*process, group);
         if (process->wave > lastAnnounced) {
             waveTimes.push_back(DueTime(group) - GameConfig::TipAhead);
@@ -149,6 +153,8 @@ void LevelManager::BuildWaves(int waveLevel) {
         WalkNode(group, walk);
         MaxTime = std::max(MaxTime, static_cast<float>(group.startTime));
     }
+    // A beaten boss whose wave is built again is fought again, and must not count twice.
+    Info().bossKillCount = std::min(Info().bossKillCount, bossesBehind);
 }
 
 void LevelManager::AddWarning(const LevelGroupConfigData& group) {

@@ -40,6 +40,17 @@ std::vector<int> DrawDistinct(int count, int limit) {
     return numbers;
 }
 
+/// Whether the group's shape has room for one monster of that radius. The round shapes always have.
+bool HoldsOne(const LevelGroupConfigData& group, float unitSize) {
+    const auto spans = [&](size_t side) { return group.groupSize[side] >= 2 * unitSize; };
+    switch (group.groupType) {
+        case EnemyForm::Rectangle: return spans(0) && spans(1);
+        case EnemyForm::Row:
+        case EnemyForm::Column: return spans(0);
+        default: return true;
+    }
+}
+
 bool Contains(const std::vector<int>& numbers, int number) {
     return std::ranges::find(numbers, number) != numbers.end();
 }
@@ -58,6 +69,7 @@ std::string_view RushCreator::FindFault(const LevelGroupConfigData& group) {
     if (group.monsterType == MonsterType::Boss) {
         if (group.delay > 0) return "a boss cannot be delayed";
         if (group.oneNumMin < 1 || group.limitMonsterNum < 1) return "the boss's batch is empty";
+        if (!HoldsOne(group, UnitSize(group))) return "the boss does not fit its formation";
     }
     return {};
 }
@@ -171,10 +183,20 @@ bool RushCreator::Tick(float now, float dt) {
         while (oneNo < oneMax) Create();
     } else {
         Create();
-        if (oneNo < oneMax) return false;
     }
+    return Check();
+}
+
+bool RushCreator::Check() {
+    if (oneNo < oneMax) return false;
+    if (IsLastBatch()) return true;
     oneTimer = 0;
-    return IsLastBatch();
+    return false;
+}
+
+void RushCreator::OneFinish() {
+    oneTimer = 0;
+    oneNo = 0;
 }
 
 bool RushCreator::IsLastBatch() const {
@@ -183,7 +205,8 @@ bool RushCreator::IsLastBatch() const {
 
 int RushCreator::Init(float now) {
     ComputePoint();
-    const int live = RushPreview::Active() ? 0 : GameContext::Entity().ExistMonsterCount(_group->monsterID, _group->group);
+    const int live =
+        RushPreview::Active() ? 0 : GameContext::Entity().ExistMonsterCount(_group->monsterID, _group->group);
     return std::min({Max(), WrappingSubtract(_group->limitMonsterNum, live), WantedCount(now)});
 }
 

@@ -24,6 +24,10 @@ public:
     void Bind(const LevelProcessConfigData& process, const LevelGroupConfigData& group);
     /// Answers whether the formation is done.
     bool Tick(float now, float dt);
+    /// Answers whether the last batch is complete. After any other complete batch, it stops the monsters' timer.
+    bool Check();
+    /// Winds the current batch back to its first monster.
+    void OneFinish();
     /// Where the road of a monster born there ends.
     Vector2 destroyPoint(Vector2 birth) const;
     /// For the developer window: one monster of any kind, somewhere in the middle of the arena.

@@ -6,6 +6,7 @@
 #include "battle/enemy/Enemy.h"
 #include "battle/entity/EntityManager.h"
 #include "battle/hero/Player.h"
+#include "battle/hero/Role.h"
 #include "battle/level/LevelManager.h"
 #include "data/AutoGenerate/LevelRows.h"
 #include "engine/ports/Input.h"
@@ -85,6 +86,15 @@ namespace {
 constexpr float warningSeconds = 2.2f;
 constexpr float warningUnfoldSeconds = 0.2f;
 
+/// A new main weapon, after a revive or as a super, starts the hero idle even while the stick is held.
+void PoseHero() {
+    Player& hero = GameContext::Entity().Hero();
+    if (hero.Destroyed()) return;
+    const bool pushed = GameContext::Move().MoveThisFrame() != Vector3(0);
+    const bool slides = pushed && hero.role->Behavior() == RoleBehaviorType::Idle;
+    if (pushed != GameContext::Level().bDown || slides) hero.PlayGunAni(pushed);
+}
+
 /// The share of the way to the last node; on a level without nodes, to the last group.
 float Progress(const LevelManager& level) {
     const bool hasNodes = level.NodeCount() > 0;
@@ -119,9 +129,7 @@ void UIGame::Tick(float) {
 }
 
 void UIGame::GameTick(float dt) {
-    Player& hero = GameContext::Entity().Hero();
-    const bool pushed = GameContext::Move().MoveThisFrame() != Vector3(0);
-    if (pushed != GameContext::Level().bDown && !hero.Destroyed()) hero.PlayGunAni(pushed);
+    PoseHero();
     warningSecondsLeft -= dt;
     Refresh();
 }
