@@ -1,12 +1,15 @@
 #include "data/skills/SkillGroupData.h"
+#include "engine/io/Json.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/AppContext.h"
 #include "framework/PackUtil.h"
-#include "support/GameFixture.h"
+#include "monsters/barrage/EnemyBullet.h"
+#include "support/BattleFixture.h"
 #include "tools/editor/BuiltInGroups.h"
 #include "tools/editor/SkillGrid.h"
 #include "tools/editor/UIMonsterEditor.h"
@@ -19,7 +22,7 @@ constexpr std::string_view monsterFile = "monsterSkill.json";
 constexpr Color green{0, 1, 0, 1};
 
 /// The editor's real scene, worked with the mouse and the keys, on skill files in a folder of the test's own.
-class Editor : public GameFixture {
+class Editor : public BattleFixture {
 protected:
     void Load() {
         engine.GetInput().screenSize = {1920, 1080};
@@ -90,6 +93,7 @@ protected:
 };
 
 TEST_F(Editor, OpeningAndSavingTheSampleFilesChangesNoByte) {
+    tables = ReadTables(engine.folders.content / "tables");  // without the dummies, which would get records
     const Path samples = engine.folders.content / "Resources/MonsterSkill";
     for (const std::string_view file : {groupFile, monsterFile}) Put(file, ReadBytes(samples / file));
     Open();
@@ -115,6 +119,22 @@ TEST_F(Editor, AMalformedFileStopsTheStartByNameAndNeitherFileChanges) {
             EXPECT_EQ(Bytes(good), "[]");
         }
     }
+}
+
+TEST_F(Editor, AFailedSaveIsReportedAndLosesNeitherTheFileNorTheEdits) {
+    OpenSmall();
+    const std::string before = Bytes(monsterFile);
+    Click(Cell(6).Get("btnGroup/btnDelete"));
+
+    const Path obstacle = folder.path / "monsterSkill.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    Click(At("btnSave"));
+    EXPECT_TRUE(LastLogged(fmt::format("Not saved: cannot open {}: File exists", obstacle.string())));
+    EXPECT_EQ(Bytes(monsterFile), before);
+
+    std::filesystem::remove(obstacle);
+    Click(At("btnSave"));
+    EXPECT_TRUE(ParseMonsterSkills(Bytes(monsterFile))->at(0)->skillGroups->empty());
 }
 
 TEST_F(Editor, TheStartAddsWhatTheFilesLackAndLaserParametersWaitForASave) {
@@ -198,6 +218,36 @@ TEST_F(Editor, SubCurtainsAreOfferedAddedEditedAndDeleted) {
     const auto& left = Groups().at(0)->Skills().at(0)->SubBarrages();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0]->At(SkillParam::barrageId), 4);
+}
+
+TEST_F(Editor, ASavedSubCurtainBurstsInABattle) {
+    constexpr const char* singleShot = "1";
+    constexpr const char* burstOfSix = "7";
+    Open();
+    Tool().SetCurMonsterId(dummyMonster);
+    Click(Cell(6).Get("btnGroup/edit"));
+    Click(BaseRow("弹幕").Get("btnAdd"));
+    Click(SlotRow("弹幕").Get("name"));
+    Node& block = Blocks().Child(0);
+    Enter(Param(block.Get("paramLayout"), "barrageId"), singleShot);
+    Enter(Param(block.Get("paramLayout"), "barrageFly"), "1");
+    Enter(Param(block.Get("paramLayout"), "subBarrage"), "1");
+    block.Get("btnSubBarrage").GetComponent<Button>().onClick.Raise();  // below the pane's edge
+    Click(At("uiBarrage/box/btnCreateBarrage"));
+    Enter(Param(At("uiBarrage/box/pane/content").Child(0).Get("paramLayout"), "barrageId"), burstOfSix);
+    Click(At("uiBarrage/box/btnClose"));
+    Click(At("btnSave"));
+
+    const auto saved = ParseMonsterSkills(Bytes(monsterFile));
+    const auto dummy = std::ranges::find(*saved, dummyMonster, &MonsterSkillData::monsterId);
+    SetSkillGroups(dummyMonster, ToJson((*dummy)->skillGroups));
+    EnterArena();
+    SpawnDummy({0, 8});
+    ASSERT_TRUE(RunUntil([] { return !Living<EnemyBullet>().empty(); }));
+    RunFor(0.9f);
+    EXPECT_EQ(Living<EnemyBullet>().size(), 1u);
+    RunFor(0.2f);
+    EXPECT_EQ(Living<EnemyBullet>().size(), 7u);
 }
 
 TEST_F(Editor, TextThatWillNotDoIsReportedAndChangesNothing) {

@@ -21,8 +21,8 @@ Color RowColor(bool selected) {
 }
 
 void Report(std::string_view message) {
+    Log(LogKind::Error, message);  // first, since a full disk fails the log file too
     Debug::LogError(message);
-    Log(LogKind::Error, message);
 }
 
 std::optional<float> ReadDecimal(std::string_view text) {

@@ -64,6 +64,14 @@ void UIMonsterEditor::AddEventListener() {
     btnEnterGame->onClick.Add([this] { OnClickEnterGame(); });
 }
 
+void UIMonsterEditor::OnClickSave() {
+    try {
+        Files().SaveData();
+    } catch (const std::exception& failure) {
+        Report(fmt::format("Not saved: {}", failure.what()));
+    }
+}
+
 void UIMonsterEditor::OnClickEnterGame() {
     // Owned by nobody, since it outlives this component's scene.
     Engine::Current().GetRoutines().Start(EnterGame(), LifeToken());

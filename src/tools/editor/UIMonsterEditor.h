@@ -110,7 +110,7 @@ private:
 
     void OnClickSkillPreview();
     void OnClickSkillSlot();
-    void OnClickSave() { Files().SaveData(); }
+    void OnClickSave();
     void OnClickStartCopy();
     void OnClickEndCopy() { ShowCreateGroupDialog(); }
     void OnClickCopyAll();
