@@ -1,4 +1,4 @@
-/// Turns a sound's recipe into samples. docs/content.md describes the recipes.
+/// Turns a sound's recipe into samples. docs/formats.md describes the recipes.
 #pragma once
 
 #include <span>

@@ -1,4 +1,4 @@
-/// One pass of a shader, compiled. docs/content.md says how a shader is written.
+/// One pass of a shader, compiled. docs/formats.md says how a shader is written.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-/// Keyframed clips by name, as content writes them (docs/content.md). Read-only once built, and shared.
+/// Keyframed clips by name, as content writes them (docs/formats.md). Read-only once built, and shared.
 #pragma once
 
 #include <string>

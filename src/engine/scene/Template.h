@@ -1,4 +1,4 @@
-/// Nodes built from the JSON templates and scenes in content/. docs/content.md gives the format.
+/// Nodes built from the JSON templates and scenes in content/. docs/formats.md gives the format.
 #pragma once
 
 #include "engine/scene/Node.h"
