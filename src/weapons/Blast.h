@@ -1,4 +1,4 @@
-/// The search that the blasts of all weapons share.
+/// The search that the blasts and pools of all weapons share.
 #pragma once
 
 #include <utility>

@@ -1,6 +1,5 @@
 #include "weapons/Bullet.h"
 
-#include "battle/GameContext.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/hero/Player.h"
 #include "data/AutoGenerate/WeaponRows.h"
@@ -9,6 +8,7 @@
 #include "framework/AppContext.h"
 #include "framework/Extension.h"
 #include "framework/GameConfig.h"
+#include "framework/Util.h"
 #include "framework/managers/MainTimeManager.h"
 
 namespace horde {
@@ -16,8 +16,8 @@ namespace horde {
 void Bullet::InitProp(const SetupArgs& o) {
     PlayerTool::InitProp(o);
     const Player& hero = PlayerSkill::Hero();
-    ReadRows(o.Get<int>(0), o.Get<int>(1));
-    skill = o.Get<std::shared_ptr<PlayerSkill>>(2);
+    TakeWeapon(o);
+    Require(cfg, "bullet row");
     direction = {};
     killCount = 0;
 
@@ -39,18 +39,6 @@ void Bullet::InitProp(const SetupArgs& o) {
     InitShape();
 }
 
-void Bullet::ReadRows(int bulletId, int weaponId) {
-    const EntityManager& entities = GameContext::Entity();
-    cfg = &Require(entities.GetBulletCfgById(bulletId), "bullet row");
-    const HeroSkillConfigData& weapon = Require(entities.GetSkillCfgById(weaponId), "weapon row");
-    bSuper = weapon.superSkill == weapon.skillID;
-    commonSkillID = bSuper ? weapon.commonSkill : weaponId;
-    commonCfg = nullptr;
-    if (!bSuper) return;
-    const HeroSkillConfigData& base = Require(entities.GetSkillCfgById(commonSkillID), "base weapon row");
-    commonCfg = &Require(entities.GetBulletCfgById(base.skillBulletId), "bullet row of the base weapon");
-}
-
 void Bullet::InitShape() {
     const float rowSize = cfg->size.at(0);
     const float growth = Size() / rowSize;
@@ -64,10 +52,6 @@ void Bullet::InitShape() {
     Require(testTr, "testTr of a projectile").SetLocalScale(outline * growth);
     testTr->SetActive(ShowsOutlines());
     Extension::LocalRotationX(GetNode(), Slant());
-}
-
-float Bullet::Slant() const {
-    return cfg->incline ? slant : 0;
 }
 
 float Bullet::Offset() const {
@@ -90,9 +74,7 @@ void Bullet::SetAngle(Vector3 targetPos) {
 }
 
 float Bullet::GetAngle(Vector3 pos) const {
-    const Vector3 toward = pos - GetNode().Position();
-    const float angle = AngleBetween(Vector3(0, 1, 0), toward);
-    return toward.x > 0 ? -angle : angle;
+    return Util::GetAngle(pos, GetNode().Position());
 }
 
 bool Bullet::CheckCatapult(bool bCheckScreen) {
@@ -141,6 +123,13 @@ void Bullet::HandleHit(Enemy& enemy, int64_t realHurt) {
         OnTriggerComplete(enemy);
     }
     OnCollisionEnemy(enemy);
+}
+
+void BouncingBullet::Logic(float dt) {
+    Bullet::Logic(dt);
+    if (!CheckCatapult(true)) return;
+    ignoreHitList.clear();
+    TouchWall();
 }
 
 }  // namespace horde

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "battle/entity/PlayerTool.h"
+#include "battle/entity/WeaponMade.h"
 #include "engine/motion/Animator.h"
 #include "weapons/PlayerSkill.h"
 
 namespace horde {
 
-class Bullet : public PlayerTool {
+class Bullet : public PlayerTool, public WeaponMade {
 public:
     /// A penetration of exactly this many hits is never used up.
     static constexpr int unlimitedHits = 99;
@@ -29,20 +30,12 @@ public:
     /// Bounces off the arena's wall and, when asked, the screen's edge. Answers whether it did.
     bool CheckCatapult(bool bCheckScreen);
 
-    float FlyTime() const { return skill->LifeTime; }
     /// The spread of the aim, in degrees to either side.
     float Offset() const;
-    float AttackRange() const { return skill->AttackRange; }
-    float ExplosionRange() const { return skill->BombRange; }
 
     Vector3 direction;
-    int hitCnt = 0;     // hits left
-    int killCount = 0;  // hits made
-    const BulletConfigData* cfg = nullptr;
-    const BulletConfigData* commonCfg = nullptr;  // of the base weapon, for a super weapon
-    int commonSkillID = 0;                        // the base weapon, on which damage is booked
-    std::shared_ptr<PlayerSkill> skill;
-    bool bSuper = false;
+    int hitCnt = 0;               // hits left
+    int killCount = 0;            // hits made
     bool BAutoDestroy = true;     // it ends with its last hit
     bool TimeAutoDestroy = true;  // it ends with its time; otherwise TimeEndComplete runs
 
@@ -68,9 +61,17 @@ protected:
     bool bTimeFlag = true;   // TimeEndComplete is still to come
 
 private:
-    void ReadRows(int bulletId, int weaponId);
     void InitShape();
-    float Slant() const;
+};
+
+/// A projectile that bounces off the edges of the screen and of the arena, at most once in a frame.
+class BouncingBullet : public Bullet {
+public:
+    void Logic(float dt) override;
+
+protected:
+    /// After a bounce, which lets it hit the same monsters again.
+    virtual void TouchWall() {}
 };
 
 }  // namespace horde

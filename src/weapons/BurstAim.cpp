@@ -30,4 +30,11 @@ Vector3 LeadOrScatterAim(const Bullet& shot) {
     return bFirst ? LeadAim(shot) : shot.Position() + Entity::RandomShootDir();
 }
 
+Vector3 LeadOrConeAim(const Bullet& shot, Vector3& attackDir, float halfAngle) {
+    if (attackDir != Vector3()) return shot.Position() + Rotated(attackDir, Random::Range(-halfAngle, halfAngle));
+    const Vector3 target = shot.GetCloestAttackPos(shot.AttackRange());
+    attackDir = Normalized(target - shot.Position());
+    return target;
+}
+
 }  // namespace horde

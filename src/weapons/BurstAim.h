@@ -18,5 +18,8 @@ Vector3 RandomHeadingInSector(int index, int count);
 Vector3 LeadAim(const Bullet& shot);
 /// For a shot that its weapon has just made: the LeadAim for the first of a burst, a random point for the others.
 Vector3 LeadOrScatterAim(const Bullet& shot);
+/// The first shot of a burst goes at the nearest monster and fills `attackDir`; a later one strays from that by at most
+/// `halfAngle` degrees.
+Vector3 LeadOrConeAim(const Bullet& shot, Vector3& attackDir, float halfAngle);
 
 }  // namespace horde

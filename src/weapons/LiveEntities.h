@@ -41,9 +41,6 @@ public:
         }
     }
 
-    /// Lets go of the entities, which live on.
-    void Clear() { entities.clear(); }
-
 private:
     std::vector<EntityRef<T>> entities;
 };

@@ -15,11 +15,11 @@ void FaceRight(Player& hero, bool right) {
     hero.Body().SetLocalScale(scale);
 }
 
-Node& AimMarker() {
-    return Require(PlayerSkill::Hero().targetPos, "aim marker of the hero");
-}
-
 }  // namespace
+
+Node& MainWeaponSkill::AimMarker() {
+    return Require(Hero().targetPos, "aim marker of the hero");
+}
 
 void MainWeaponSkill::Init() {
     PlayerSkill::Init();

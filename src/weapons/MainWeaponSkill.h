@@ -26,6 +26,7 @@ protected:
     virtual void PlayShootComplete();
     /// The rhythm, whenever the shoot clip lets it run.
     virtual void SkillTick(float dt) { PlayerSkill::Tick(dt); }
+    static Node& AimMarker();
     void FindEnemy();
     void ShootUpdate(float dt);
 

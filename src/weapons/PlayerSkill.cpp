@@ -126,10 +126,7 @@ void PlayerSkill::ApplyUpgrade(Property attribute, float value) {
     const auto addWhole = [value](int& count) { count = WrappingAdd(count, Saturate<int>(value)); };
     switch (attribute) {
         case Property::None: break;
-        case Property::BulletNum:
-            addWhole(MaxAttackCnt);
-            attackCnt = MaxAttackCnt;
-            break;
+        case Property::BulletNum: AddShots(Saturate<int>(value)); break;
         case Property::AttackCD: _lvCD += value; break;
         case Property::AttackPenetrate: addWhole(AttackPenetrate); break;
         case Property::BombRange:
@@ -147,6 +144,10 @@ void PlayerSkill::ApplyUpgrade(Property attribute, float value) {
         case Property::OwlRange: _owlRange += value; break;
         case Property::LaserScale: _laserScale += value; break;
     }
+}
+
+void PlayerSkill::AddShots(int count) {
+    attackCnt = MaxAttackCnt = WrappingAdd(MaxAttackCnt, count);
 }
 
 void PlayerSkill::ComputeProperComplete() {
@@ -170,8 +171,7 @@ void PlayerSkill::RefreshCD() {
 // The rhythm
 
 void PlayerSkill::Init() {
-    ignoreList.clear();
-    bPlayShootAni = false;
+    ForgetBurst();
     bWaitPlayShootComplete = false;
 
     // The super of a main weapon is one too, even if its own rows do not say so.
@@ -214,6 +214,12 @@ void PlayerSkill::TickCooldown(float dt) {
 }
 
 void PlayerSkill::OneAttackComplete() {
+    ForgetBurst();
+}
+
+void PlayerSkill::ForgetBurst() {
+    curCnt = 0;
+    attackDir = {};
     ignoreList.clear();
     bPlayShootAni = false;
 }

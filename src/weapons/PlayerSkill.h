@@ -24,7 +24,7 @@ public:
 
     void Init() override;
     void Tick(float dt) override;
-    /// Recomputes the statistics. A weapon that adjusts them overrides this, and calls the same two steps.
+    /// Recomputes the statistics: InitData, then ComputeProperComplete.
     virtual void ComputeProper();
     /// The hero drops the weapon. One that keeps entities of its own lets them go.
     virtual void Unload() {}
@@ -62,9 +62,8 @@ public:
 
     float cd = 0;  // seconds gathered toward the next burst
     bool bShoot = false;
-    int attackCnt = 1;            // shots left in the burst
-    float interval = 0;           // seconds gathered toward the next shot
-    std::vector<int> ignoreList;  // the monsters that this burst has already chosen
+    int attackCnt = 1;   // shots left in the burst
+    float interval = 0;  // seconds gathered toward the next shot
 
     // The statistics. Times are in seconds.
     float AttackSpeed = 0;  // between the shots of a burst
@@ -97,10 +96,13 @@ public:
 protected:
     static EntityManager& Entities();
 
-    /// The first step of a recompute: the design rows, and the upgrades taken in this battle.
+    /// The first step of a recompute: the design rows, and the upgrades taken in this battle. A weapon with bonuses
+    /// of its own adds them in an override.
     virtual void InitData(int id);
     /// The second: the bonuses of the level, the hero and the talents.
     void ComputeProperComplete();
+    /// Lengthens the burst, and fills it.
+    void AddShots(int count);
 
     /// Ends the burst.
     void ResetShoot();
@@ -108,6 +110,12 @@ protected:
     void TriggerShoot();
     /// Starts the hero's shoot clip, only once in a burst unless `bRepeatedly`. Answers whether it did.
     bool PlayAnimation(bool bRepeatedly);
+
+    // For Shoot to keep through a burst. A burst that a level-up cuts short hands them on to the next.
+    int curCnt = 0;               // shots made
+    Vector3 attackDir;            // the aim; zero until the first shot
+    Vector3 shootPos;             // where the shots leave from
+    std::vector<int> ignoreList;  // the monsters already chosen
 
     float shootTime = 0;  // seconds left of the hero's shoot clip
     bool bPlayShootAni = false;
@@ -119,6 +127,7 @@ private:
     void AddRow(const BulletConfigData& row);
     void ApplyUpgrades(int baseId);
     void ApplyUpgrade(Property attribute, float value);
+    void ForgetBurst();
     void TickBurst(float dt);
     void TickCooldown(float dt);
 };

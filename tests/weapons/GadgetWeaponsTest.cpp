@@ -1,9 +1,8 @@
 // The level-up weapons that blast, bounce and home: rockets, mines, hives, orbs, waves and pellets.
-#include "data/HeroSkill.h"
 #include "engine/core/Random.h"
 #include "framework/Util.h"
 #include "framework/managers/MainPlayerManager.h"
-#include "support/BattleFixture.h"
+#include "weapons/WeaponFixture.h"
 #include "weapons/levelup/EnergyShot.h"
 #include "weapons/levelup/FireWorks.h"
 #include "weapons/levelup/Honeycomb.h"
@@ -20,36 +19,19 @@ float Turn(Vector3 from, Vector3 to) {
     return Util::GetAngle(from, to, {0, 0, 1});
 }
 
-/// The crowd simulation makes even those who stand still tremble a little.
-testing::AssertionResult Near(Vector3 actual, Vector3 expected) {
-    if (Distance(actual, expected) < 0.005f) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "it is (" << actual.x << ", " << actual.y << ")";
-}
-
-class GadgetWeaponsTest : public BattleFixture {
+class GadgetWeaponsTest : public WeaponFixture {
 protected:
     static constexpr int64_t hit = 30;  // three times the hero's attack
 
-    GadgetWeaponsTest() { frameSeconds = 1.0f / 64; }
+    GadgetWeaponsTest() {
+        frameSeconds = 1.0f / 64;
+        usualCells = {{"size", "[0.25]"},     {"cd", "1000"},         {"attackCnt", "1"},
+                      {"magnification", "3"}, {"flyTime", "2"},       {"flySpeed", "4"},
+                      {"attackRange", "6"},   {"penetrateNum", "99"}, {"explosionRange", "2"}};
+    }
 
-    /// Enters the arena with a plain row for that weapon, and a super that adds nothing to it.
     void Stage(int weaponId, const Cells& cells = {}) {
-        constexpr int toSuper = HeroSkill::RoyalSaluteCannon - HeroSkill::Firework;
-        for (const int id : {weaponId, weaponId + toSuper}) {
-            AddRow("BulletConfig",
-                   {{"iD", std::to_string(id)}, {"size", "[0.25]"}, {"findCloest", "true"}, {"bBulletScale", "true"}});
-        }
-        Cells row{{"iD", std::to_string(weaponId)},
-                  {"cd", "1000"},
-                  {"attackCnt", "1"},
-                  {"magnification", "3"},
-                  {"flyTime", "2"},
-                  {"flySpeed", "4"},
-                  {"attackRange", "6"},
-                  {"penetrateNum", "99"},
-                  {"explosionRange", "2"}};
-        row.insert(row.end(), cells.begin(), cells.end());
-        SetRow("BulletConfig", row);
+        SetRows(weaponId, cells);
         EnterArena();
         ASSERT_EQ(Hero().Attack(), 10);
     }
@@ -73,8 +55,6 @@ protected:
 
     /// For draws that are made inside a frame, among those of everything else.
     static void DrawMiddles() { Random::Shared().Script(std::vector(1000, 0.5f)); }
-
-    static int64_t Hurt(const Enemy& monster) { return monster.totalHP - monster.Life(); }
 };
 
 // Rockets
@@ -131,6 +111,14 @@ TEST_F(GadgetWeaponsTest, TheCannonHitsItsTargetTwiceAndRingsItsBlastWithSparks)
     EXPECT_NEAR(Turn(sparks[0]->Position() - rocket.Position(), sparks[1]->Position() - rocket.Position()), 72, 0.1f);
     RunFor(1.4f);
     EXPECT_TRUE(Living<Bullet>().empty());
+}
+
+TEST_F(GadgetWeaponsTest, ARowThatDoesNotAskForTheNearestSendsRocketsAtAnyMonsterInRange) {
+    Stage(HeroSkill::Firework, {{"findCloest", "false"}});
+    for (const Vector2& place : {Vector2(2, 0), Vector2(-5, 0), Vector2(0, 7)}) SpawnDummy(place);
+    PlayerSkill& weapon = Hold(HeroSkill::Firework);
+    EXPECT_TRUE(Near(Fire<FireWorksBullet>(weapon, {0}).direction, right));
+    EXPECT_TRUE(Near(Fire<FireWorksBullet>(weapon, {1}).direction, -right));
 }
 
 TEST_F(GadgetWeaponsTest, AClearedRocketNeverBlasts) {

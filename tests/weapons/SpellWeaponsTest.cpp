@@ -1,8 +1,7 @@
-#include "data/HeroSkill.h"
 #include "engine/core/Random.h"
 #include "framework/GameConfig.h"
 #include "framework/Util.h"
-#include "support/BattleFixture.h"
+#include "weapons/WeaponFixture.h"
 #include "weapons/levelup/Bumerang.h"
 #include "weapons/levelup/Laser.h"
 #include "weapons/levelup/Owl.h"
@@ -14,30 +13,12 @@ namespace horde {
 namespace {
 
 /// Snowmen, lightning, boomerangs, arrows, lasers and owls, on rows of the test's own.
-class SpellWeaponsTest : public BattleFixture {
+class SpellWeaponsTest : public WeaponFixture {
 protected:
-    SpellWeaponsTest() { frameSeconds = 1.0f / 32; }
-
-    /// A burst of one with the hero's plain attack, once in the test, unless the cells say otherwise.
-    /// The super adds nothing to it.
-    void SetWeapon(int baseId, const Cells& cells) {
-        constexpr int toSuper = HeroSkill::ColdSnowman - HeroSkill::Snowman;
-        const std::string base = std::to_string(baseId);
-        const Cells shape = {{"size", "[0.2,1]"},
-                             {"collisionStyle", baseId == HeroSkill::Laser ? "1" : "0"},
-                             {"findCloest", "true"},
-                             {"bBulletScale", "true"}};
-        for (const std::string& id : {base, std::to_string(baseId + toSuper)}) {
-            AddRow("BulletConfig", {{"iD", id}});
-            Lay(id, shape);
-        }
-        Lay(base, {{"cd", "100"}, {"attackCnt", "1"}, {"magnification", "1"}, {"attackRange", "5"}});
-        Lay(base, cells);
-    }
-
-    void Lay(const std::string& bulletId, Cells cells) {
-        cells.emplace_back("iD", bulletId);
-        SetRow("BulletConfig", cells);
+    SpellWeaponsTest() {
+        frameSeconds = 1.0f / 32;
+        usualCells = {
+            {"size", "[0.2,1]"}, {"cd", "100"}, {"attackCnt", "1"}, {"magnification", "1"}, {"attackRange", "5"}};
     }
 
     /// Dummies that the searches already know of.
@@ -48,14 +29,9 @@ protected:
         return dummies;
     }
 
-    /// The damage taken, in multiples of the hero's attack.
-    static int Hits(const Enemy* dummy) {
-        return RoundToInt(static_cast<float>(dummy->totalHP - dummy->Life()) / Hero().Attack());
-    }
-
-    static std::vector<int> Hits(const std::vector<Enemy*>& dummies) {
+    static std::vector<int> HitsOnEach(const std::vector<Enemy*>& dummies) {
         std::vector<int> hits;
-        for (const Enemy* dummy : dummies) hits.push_back(Hits(dummy));
+        for (const Enemy* dummy : dummies) hits.push_back(RoundToInt(Hits(*dummy)));
         return hits;
     }
 
@@ -76,11 +52,11 @@ protected:
 };
 
 TEST_F(SpellWeaponsTest, SnowmenLandOneInEachSectorRoundThePlaceOfTheFirstThrow) {
-    SetWeapon(HeroSkill::Snowman, {{"attackCnt", "4"},
-                                   {"attackSpeed", "0.125"},
-                                   {"attackRange", "3"},
-                                   {"flySpeed", "6"},
-                                   {"explosionRangeTime", "5"}});
+    SetRows(HeroSkill::Snowman, {{"attackCnt", "4"},
+                                 {"attackSpeed", "0.125"},
+                                 {"attackRange", "3"},
+                                 {"flySpeed", "6"},
+                                 {"explosionRangeTime", "5"}});
     EnterArena();
     GiveWeapon(HeroSkill::Snowman);
     Step();
@@ -96,16 +72,16 @@ TEST_F(SpellWeaponsTest, SnowmenLandOneInEachSectorRoundThePlaceOfTheFirstThrow)
 
 TEST_F(SpellWeaponsTest, OverlappingPoolsHurtOnceATickUntilTheyVanishOrAreCleared) {
     // Three pools cover the dummy from 0.75 s to 2.25 s, so the ticks at 1, 1.5 and 2 s hurt.
-    SetWeapon(HeroSkill::Snowman, {{"attackCnt", "3"},
-                                   {"attackRange", "0.75"},
-                                   {"flySpeed", "1"},
-                                   {"explosionRange", "3"},
-                                   {"explosionRangeTime", "1.5"}});
+    SetRows(HeroSkill::Snowman, {{"attackCnt", "3"},
+                                 {"attackRange", "0.75"},
+                                 {"flySpeed", "1"},
+                                 {"explosionRange", "3"},
+                                 {"explosionRangeTime", "1.5"}});
     EnterArena();
     const auto dummies = Dummies({{2, 0}, {4, 0}});
     PlayerSkill& weapon = GiveWeapon(HeroSkill::ColdSnowman);
     RunFor(3);
-    EXPECT_EQ(Hits(dummies), (std::vector{3, 0}));
+    EXPECT_EQ(HitsOnEach(dummies), (std::vector{3, 0}));
     EXPECT_TRUE(Living<Snowman>().empty());
 
     weapon.cd = weapon.MaxCD;
@@ -113,18 +89,34 @@ TEST_F(SpellWeaponsTest, OverlappingPoolsHurtOnceATickUntilTheyVanishOrAreCleare
     Entities().ClearAll(true, true);
     const auto later = Dummies({{2, 0}});
     RunFor(1);
-    EXPECT_EQ(Hits(later[0]), 0);
+    EXPECT_EQ(Hits(*later[0]), 0);
+}
+
+TEST_F(SpellWeaponsTest, APoolClearedWhileItVanishesDoesNotEndItsNextUse) {
+    SetRows(HeroSkill::Snowman, {{"explosionRangeTime", "0.25"}});  // without a speed it lands at once
+    EnterArena();
+    PlayerSkill& weapon = GiveWeapon(HeroSkill::Snowman);
+    Step();
+    const Snowman* first = Living<Snowman>().at(0);
+    ASSERT_TRUE(RunUntil([&] { return first->GetNode().Get("root/aniRoot").LocalScale().x < 1; }));
+    Entities().ClearAll(true, true);
+    weapon.ExistTime = 5;
+    weapon.Shoot();
+    RunFor(0.5f);
+    ASSERT_EQ(Living<Snowman>().size(), 1u);
+    EXPECT_EQ(Living<Snowman>()[0], first);
+    EXPECT_EQ(first->GetNode().Get("root/aniRoot").LocalScale().x, 1);
 }
 
 TEST_F(SpellWeaponsTest, ABoltStrikesOneMonsterAndItsStunChanceGrowsWithEachLevel) {
-    SetWeapon(HeroSkill::ThunderCode, {});
+    SetRows(HeroSkill::ThunderCode);
     EnterArena();
     const auto dummies = Dummies({{2, 0}, {-4, 0}});
     PlayerSkill& weapon = GiveWeapon(HeroSkill::ThunderCode, 3);
     EXPECT_FLOAT_EQ(weapon.VertigoProbability, 0.3f);
     weapon.VertigoProbability = 1;
     Step();
-    EXPECT_EQ(Hits(dummies), (std::vector{1, 0}));
+    EXPECT_EQ(HitsOnEach(dummies), (std::vector{1, 0}));
     ASSERT_EQ(Living<ThunderCodeBullet>().size(), 1u);
     EXPECT_NEAR(Living<ThunderCodeBullet>()[0]->GetNode().Position().x, 2, 0.01f);
     RunFor(0.875f);
@@ -135,7 +127,7 @@ TEST_F(SpellWeaponsTest, ABoltStrikesOneMonsterAndItsStunChanceGrowsWithEachLeve
 }
 
 TEST_F(SpellWeaponsTest, AChainMakesFiveLinksAndForgetsNobodyWhenItsBoltIsReused) {
-    SetWeapon(HeroSkill::ThunderCode, {});
+    SetRows(HeroSkill::ThunderCode);
     EnterArena();
     // The gaps widen, so a link that forgot the monster behind it would turn back.
     const auto line = Dummies({{0, -4}, {0, -3}, {0, -1.75f}, {0, 0}, {0, 2}, {0, 4.5f}, {0, 7.25f}});
@@ -149,21 +141,21 @@ TEST_F(SpellWeaponsTest, AChainMakesFiveLinksAndForgetsNobodyWhenItsBoltIsReused
     weapon.AttackRange = 0;
     weapon.cd = weapon.MaxCD;
     RunFor(2);
-    EXPECT_EQ(Hits(line), (std::vector{1, 2, 2, 2, 2, 2, 0}));
+    EXPECT_EQ(HitsOnEach(line), (std::vector{1, 2, 2, 2, 2, 2, 0}));
     EXPECT_TRUE(Living<Lightning>().empty());
 }
 
 TEST_F(SpellWeaponsTest, TheBoltsOfOneArcBurstPickDifferentMonsters) {
-    SetWeapon(HeroSkill::ThunderCode, {{"attackCnt", "2"}});
+    SetRows(HeroSkill::ThunderCode, {{"attackCnt", "2"}});
     EnterArena();
     const auto dummies = Dummies({{2, 0}, {-3, 0}, {0, 4.5f}});
     GiveWeapon(HeroSkill::ArcElectricity);
     RunFor(1);
-    EXPECT_EQ(Hits(dummies), (std::vector{1, 1, 0}));
+    EXPECT_EQ(HitsOnEach(dummies), (std::vector{1, 1, 0}));
 }
 
 TEST_F(SpellWeaponsTest, ABoomerangHangsAtItsTurnAndHitsOnceEachWay) {
-    SetWeapon(HeroSkill::Bumerang, {{"flySpeed", "4"}, {"flyTime", "1"}});
+    SetRows(HeroSkill::Bumerang, {{"flySpeed", "4"}, {"flyTime", "1"}});
     EnterArena();
     const auto dummies = Dummies({{1.5f, 0}});
     GiveWeapon(HeroSkill::Bumerang);
@@ -173,16 +165,16 @@ TEST_F(SpellWeaponsTest, ABoomerangHangsAtItsTurnAndHitsOnceEachWay) {
     EXPECT_FLOAT_EQ(boomerang->LifeTime(), 3.1f);
     Step(16);
     EXPECT_NEAR(boomerang->Position().x, 3.125f, 0.001f);
-    EXPECT_EQ(Hits(dummies[0]), 1);
+    EXPECT_EQ(Hits(*dummies[0]), 1);
     Step(20);
     EXPECT_NEAR(boomerang->Speed(), 6, 0.001f);
     RunFor(1.25f);
-    EXPECT_EQ(Hits(dummies[0]), 2);
+    EXPECT_EQ(Hits(*dummies[0]), 2);
     EXPECT_FALSE(boomerang.Living());
 }
 
 TEST_F(SpellWeaponsTest, TheSuperBoomerangThrowsARingFromOnePlace) {
-    SetWeapon(HeroSkill::Bumerang, {{"attackCnt", "3"}, {"flySpeed", "4"}});
+    SetRows(HeroSkill::Bumerang, {{"attackCnt", "3"}, {"flySpeed", "4"}});
     EnterArena();
     Dummies({{-3, 0}});
     EXPECT_FLOAT_EQ(GiveWeapon(HeroSkill::SuperBumerang).MaxCD, 80);
@@ -206,7 +198,7 @@ TEST_F(SpellWeaponsTest, AnAfterImageFadesAway) {
 }
 
 TEST_F(SpellWeaponsTest, OnlyTheFirstArrowAimsAndABounceLetsItHitAgain) {
-    SetWeapon(HeroSkill::WoodenBow, {{"attackCnt", "2"}, {"flySpeed", "8"}, {"flyTime", "5"}, {"penetrateNum", "1"}});
+    SetRows(HeroSkill::WoodenBow, {{"attackCnt", "2"}, {"flySpeed", "8"}, {"flyTime", "5"}, {"penetrateNum", "1"}});
     EnterArena();
     const auto dummies = Dummies({{2, 0}});
     GiveWeapon(HeroSkill::WoodenBow);
@@ -218,20 +210,20 @@ TEST_F(SpellWeaponsTest, OnlyTheFirstArrowAimsAndABounceLetsItHitAgain) {
     arrows[1]->Destroy();
 
     ASSERT_TRUE(RunUntil([&] { return arrows[0]->direction.x < 0; }, 1));
-    EXPECT_EQ(Hits(dummies[0]), 1);
+    EXPECT_EQ(Hits(*dummies[0]), 1);
     ASSERT_TRUE(RunUntil([&] { return arrows[0]->Position().x < 0; }, 1));
-    EXPECT_EQ(Hits(dummies[0]), 2);
+    EXPECT_EQ(Hits(*dummies[0]), 2);
 }
 
 TEST_F(SpellWeaponsTest, ABeamBurnsFourTimesASecondAndFallsSilentAtItsEnd) {
-    SetWeapon(HeroSkill::Laser, {{"flyTime", "1"}});
+    SetRows(HeroSkill::Laser, {{"collisionStyle", "1"}, {"flyTime", "1"}});
     EnterArena();
     const auto dummies = Dummies({{-2, 0}, {-4.9f, 0}, {-6, 0}, {2, 0}, {-3, 1}});
     FireLeft(GiveWeapon(HeroSkill::Laser));
     RunFor(0.75f);
     EXPECT_TRUE(Hums());
     RunFor(0.5f);
-    EXPECT_EQ(Hits(dummies), (std::vector{4, 4, 0, 0, 0}));
+    EXPECT_EQ(HitsOnEach(dummies), (std::vector{4, 4, 0, 0, 0}));
     EXPECT_FALSE(Hums());
     EXPECT_EQ(Living<LaserBullet>().size(), 1u);
     RunFor(0.375f);
@@ -239,7 +231,7 @@ TEST_F(SpellWeaponsTest, ABeamBurnsFourTimesASecondAndFallsSilentAtItsEnd) {
 }
 
 TEST_F(SpellWeaponsTest, ABeamThatIsTakenAwayLeavesNoSoundAndNoTimerBehind) {
-    SetWeapon(HeroSkill::Laser, {{"flyTime", "5"}});
+    SetRows(HeroSkill::Laser, {{"collisionStyle", "1"}, {"flyTime", "5"}});
     EnterArena();
     const auto dummies = Dummies({{-2, 0}});
     PlayerSkill& weapon = GiveWeapon(HeroSkill::Laser);
@@ -253,14 +245,14 @@ TEST_F(SpellWeaponsTest, ABeamThatIsTakenAwayLeavesNoSoundAndNoTimerBehind) {
     Entities().ClearDestroyedEntity();  // so that the next beam is the same object
     FireLeft(weapon);
     Step(8);
-    EXPECT_EQ(Hits(dummies[0]), 5);
+    EXPECT_EQ(Hits(*dummies[0]), 5);
     EXPECT_TRUE(Hums());
     Entities().ClearAll(true, true);
     EXPECT_FALSE(Hums());
 }
 
 TEST_F(SpellWeaponsTest, ASuperBeamSweepsAndItsPictureEndsWithItsHitsOrAtTheWall) {
-    SetWeapon(HeroSkill::Laser, {{"flyTime", "5"}});
+    SetRows(HeroSkill::Laser, {{"collisionStyle", "1"}, {"flyTime", "5"}});
     EnterArena();
     PlayerSkill& weapon = GiveWeapon(HeroSkill::SuperLaser);
     FireLeft(weapon);
@@ -279,7 +271,7 @@ TEST_F(SpellWeaponsTest, ASuperBeamSweepsAndItsPictureEndsWithItsHitsOrAtTheWall
 }
 
 TEST_F(SpellWeaponsTest, OwlsKeepTheirSpacingRoundTheHeroAndHitOnEveryPass) {
-    SetWeapon(HeroSkill::Owl, {{"attackCnt", "4"}, {"attackRange", "2"}, {"flySpeed", "180"}, {"flyTime", "4"}});
+    SetRows(HeroSkill::Owl, {{"attackCnt", "4"}, {"attackRange", "2"}, {"flySpeed", "180"}, {"flyTime", "4"}});
     EnterArena();
     const auto dummies = Dummies({Vector2(1, 1) + Rotated(Vector2(0, 2), 45)});
     GiveWeapon(HeroSkill::Owl);
@@ -294,12 +286,24 @@ TEST_F(SpellWeaponsTest, OwlsKeepTheirSpacingRoundTheHeroAndHitOnEveryPass) {
         heading += 90;
     }
     RunFor(4.25f);
-    EXPECT_EQ(Hits(dummies[0]), 8);
+    EXPECT_EQ(Hits(*dummies[0]), 8);
     EXPECT_TRUE(Living<OwlBullet>().empty());
 }
 
+TEST_F(SpellWeaponsTest, ASlantedOrbitIsTallerThanWideAndItsOwlsFaceTheirWay) {
+    SetRows(HeroSkill::Owl, {{"attackCnt", "4"}, {"attackRange", "2"}, {"flyTime", "1"}, {"incline", "true"}});
+    EnterArena();
+    GiveWeapon(HeroSkill::Owl);
+    Step();
+    const auto owls = Living<OwlBullet>();
+    EXPECT_TRUE(Near(owls.at(0)->Position(), {0, 2.828f, 0}));
+    EXPECT_TRUE(Near(owls.at(1)->Position(), {-2, 0, 0}));
+    EXPECT_GT(owls.at(0)->GetNode().Get("root/ani").LocalScale().x, 0);
+    EXPECT_LT(owls.at(2)->GetNode().Get("root/ani").LocalScale().x, 0);
+}
+
 TEST_F(SpellWeaponsTest, ReusedOwlsOfOverlappingBurstsTurnOnlyOnceATick) {
-    SetWeapon(HeroSkill::Owl, {{"cd", "0.5"}, {"attackRange", "2"}, {"flySpeed", "64"}, {"flyTime", "0.75"}});
+    SetRows(HeroSkill::Owl, {{"cd", "0.5"}, {"attackRange", "2"}, {"flySpeed", "64"}, {"flyTime", "0.75"}});
     EnterArena();
     GiveWeapon(HeroSkill::GroupAttack);
     RunFor(3);
@@ -312,7 +316,7 @@ TEST_F(SpellWeaponsTest, ReusedOwlsOfOverlappingBurstsTurnOnlyOnceATick) {
 }
 
 TEST_F(SpellWeaponsTest, AnOwlThatWasLeavingAtALevelUpDoesNotEndItsSuccessor) {
-    SetWeapon(HeroSkill::Owl, {{"attackCnt", "0"}, {"flyTime", "1"}});  // a burst of none is a burst of one
+    SetRows(HeroSkill::Owl, {{"attackCnt", "0"}, {"flyTime", "1"}});  // a burst of none is a burst of one
     EnterArena();
     PlayerSkill& weapon = GiveWeapon(HeroSkill::Owl);
     Step();

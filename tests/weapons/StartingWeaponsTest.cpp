@@ -2,10 +2,9 @@
 
 #include "battle/hero/GameBullet.h"
 #include "data/EquipEffects.h"
-#include "data/HeroSkill.h"
 #include "framework/AppContext.h"
 #include "framework/managers/MainEventManager.h"
-#include "support/BattleFixture.h"
+#include "weapons/WeaponFixture.h"
 #include "weapons/starting/Dagger.h"
 #include "weapons/starting/HazeBulletGun.h"
 #include "weapons/starting/Lightsaber.h"
@@ -16,7 +15,6 @@
 namespace horde {
 namespace {
 
-using std::to_string;
 using Ints = std::vector<int>;
 
 /// A projectile as it was in the first frame in which it could hit.
@@ -32,11 +30,6 @@ int Degrees(Vector3 direction) {
     return degrees == -180 ? 180 : degrees;
 }
 
-/// Crowd avoidance nudges even those who stand still.
-bool IsAt(Vector3 place, Vector2 expected) {
-    return Distance(place, Vector3(expected, 0)) < 0.01f;
-}
-
 template <class T>
 std::vector<T> Each(const std::vector<Sighting>& sightings, T Sighting::*field) {
     std::vector<T> values;
@@ -44,33 +37,12 @@ std::vector<T> Each(const std::vector<Sighting>& sightings, T Sighting::*field) 
     return values;
 }
 
-class StartingWeaponsTest : public BattleFixture {
+class StartingWeaponsTest : public WeaponFixture {
 protected:
-    StartingWeaponsTest() { frameSeconds = 1.0f / 64; }
-
-    /// One burst of one true shot, of twice the hero's attack, unless the cells say otherwise. The super's row adds
-    /// nothing to that.
-    void SetRows(int weapon, const Cells& cells, int superWeapon = 0) {
-        AddRow("BulletConfig", {{"iD", to_string(weapon)},
-                                {"size", "[0.2,0.4]"},
-                                {"cd", "20"},
-                                {"attackCnt", "1"},
-                                {"penetrateNum", "1"},
-                                {"flyTime", "1"},
-                                {"flySpeed", "4"},
-                                {"attackRange", "7"},
-                                {"magnification", "2"},
-                                {"findCloest", "true"},
-                                {"bBulletScale", "true"}});
-        Cells shape = {{"iD", to_string(superWeapon)}, {"size", "[0.2,0.4]"}, {"findCloest", "true"}};
-        shape.emplace_back("bBulletScale", "true");
-        Cells own = {{"iD", to_string(weapon)}};
-        for (const auto& cell : cells) {
-            own.push_back(cell);
-            if (cell.first == "size" || cell.first == "collisionStyle") shape.push_back(cell);
-        }
-        SetRow("BulletConfig", own);
-        if (superWeapon != 0) AddRow("BulletConfig", shape);
+    StartingWeaponsTest() {
+        frameSeconds = 1.0f / 64;
+        usualCells = {{"size", "[0.2,0.4]"}, {"cd", "20"},      {"attackCnt", "1"},   {"penetrateNum", "1"},
+                      {"flyTime", "1"},      {"flySpeed", "4"}, {"attackRange", "7"}, {"magnification", "2"}};
     }
 
     /// Enters the arena with a dummy for the weapons to find.
@@ -99,11 +71,6 @@ protected:
         return clip ? clip->name : "";
     }
 
-    /// The damage taken, in multiples of the hero's attack.
-    static float Hurt(const Enemy& monster) {
-        return static_cast<float>(monster.totalHP - monster.Life()) / Hero().Attack();
-    }
-
     /// Lit ones as '#' and spent ones as '.'; nothing while the row is hidden.
     static std::string Pips() {
         std::string row;
@@ -129,12 +96,12 @@ TEST_F(StartingWeaponsTest, DaggersWaitTheirTurnThenFanOutAndGrow) {
     EXPECT_TRUE(Watch(0.25f).empty());
     const std::vector<DaggerBullet*> daggers = Living<DaggerBullet>();
     ASSERT_EQ(daggers.size(), 3u);
-    EXPECT_TRUE(IsAt(daggers[0]->Position(), {0, 0}));
+    EXPECT_TRUE(Near(daggers[0]->Position(), {0, 0, 0}));
 
     const std::vector<Sighting> thrown = Watch(0.125f);
     ASSERT_EQ(Each(thrown, &Sighting::heading), (Ints{0, 5, -5}));
     EXPECT_EQ(thrown[2].frame - thrown[1].frame, 2);  // 0.03 s
-    EXPECT_TRUE(IsAt(thrown[2].place, {0.2f, 0}));
+    EXPECT_TRUE(Near(thrown[2].place, {0.2f, 0, 0}));
 
     const float drawn = daggers[2]->GetNode().Get("root").LocalScale().x;
     EXPECT_GT(drawn, 0);
@@ -147,7 +114,7 @@ TEST_F(StartingWeaponsTest, DaggersWaitTheirTurnThenFanOutAndGrow) {
 }
 
 TEST_F(StartingWeaponsTest, ADaggerClearedWhileItWaitsDoesNotThrowItsNextUse) {
-    SetRows(HeroSkill::Dagger, {});
+    SetRows(HeroSkill::Dagger);
     EnterFacing({6, 0});
     PlayerSkill& weapon = GiveWeapon(HeroSkill::Dagger);
     RunFor(0.2f);
@@ -160,7 +127,7 @@ TEST_F(StartingWeaponsTest, ADaggerClearedWhileItWaitsDoesNotThrowItsNextUse) {
 }
 
 TEST_F(StartingWeaponsTest, TheSuperDaggerIgnoresEquipmentAndPoisonsAllButItsLastVictim) {
-    SetRows(HeroSkill::Dagger, {{"penetrateNum", "2"}, {"flySpeed", "8"}}, HeroSkill::SuperDagger);
+    SetRows(HeroSkill::Dagger, {{"penetrateNum", "2"}, {"flySpeed", "8"}});
     const Enemy& pierced = EnterFacing({2, 0});
     const Enemy& last = SpawnDummy({3.5f, 0});
     Hero().SetExDagger(2);
@@ -171,8 +138,8 @@ TEST_F(StartingWeaponsTest, TheSuperDaggerIgnoresEquipmentAndPoisonsAllButItsLas
     EXPECT_FALSE(last.HasDebuff(EDeBuffType::Poisoned));
     RunFor(2);
     EXPECT_FALSE(pierced.HasDebuff(EDeBuffType::Poisoned));
-    EXPECT_NEAR(Hurt(pierced), 2.4f, 0.11f);
-    EXPECT_FLOAT_EQ(Hurt(last), 2);
+    EXPECT_NEAR(Hits(pierced), 2.4f, 0.11f);
+    EXPECT_FLOAT_EQ(Hits(last), 2);
 }
 
 // Shotguns
@@ -184,7 +151,7 @@ TEST_F(StartingWeaponsTest, TheShotgunsFanLeavesOneMuzzleAtOnce) {
     const std::vector<Sighting> fan = Watch(0.5f);
     EXPECT_EQ(Each(fan, &Sighting::heading), (Ints{93, 87, 99, 81}));
     EXPECT_EQ(Each(fan, &Sighting::frame), Ints(4, 2));
-    for (const Sighting& pellet : fan) EXPECT_TRUE(IsAt(pellet.place, {0, 0.3f}));
+    for (const Sighting& pellet : fan) EXPECT_TRUE(Near(pellet.place, {0, 0.3f, 0}));
 }
 
 TEST_F(StartingWeaponsTest, EquipmentStrengthensAPelletsFirstHitAndLengthensItsLife) {
@@ -196,13 +163,13 @@ TEST_F(StartingWeaponsTest, EquipmentStrengthensAPelletsFirstHitAndLengthensItsL
     Hero().SetExBulletLifeTime(0.5f);
     GiveWeapon(HeroSkill::HazeBulletGun);
     RunFor(1.5f);
-    EXPECT_FLOAT_EQ(Hurt(first), 3);
-    EXPECT_FLOAT_EQ(Hurt(second), 2);
+    EXPECT_FLOAT_EQ(Hits(first), 3);
+    EXPECT_FLOAT_EQ(Hits(second), 2);
     EXPECT_FLOAT_EQ(Living<Bullet>().at(0)->LifeTime(), 1.75f);
 }
 
 TEST_F(StartingWeaponsTest, TheGatlingFiresTwoFansWhosePelletsBurstInTheirColours) {
-    SetRows(HeroSkill::HazeBulletGun, {{"attackCnt", "7"}, {"flyTime", "0.5"}}, HeroSkill::Gatelin);
+    SetRows(HeroSkill::HazeBulletGun, {{"attackCnt", "7"}, {"flyTime", "0.5"}});
     EnterFacing({6, 0});
     GiveWeapon(HeroSkill::Gatelin);
     const std::vector<Sighting> fans = Watch(0.25f);
@@ -222,12 +189,12 @@ TEST_F(StartingWeaponsTest, TheGatlingFiresTwoFansWhosePelletsBurstInTheirColour
 }
 
 TEST_F(StartingWeaponsTest, AGatlingPelletThatBurstsTwiceLeavesNoTimerForItsNextUse) {
-    SetRows(HeroSkill::HazeBulletGun, {{"flyTime", "0.4"}}, HeroSkill::Gatelin);
+    SetRows(HeroSkill::HazeBulletGun, {{"flyTime", "0.4"}});
     const Enemy& target = EnterFacing({1.8f, 0});
     PlayerSkill& weapon = GiveWeapon(HeroSkill::Gatelin);
     ASSERT_TRUE(RunUntil([&] { return !target.IsFull(); }));
     ASSERT_TRUE(RunUntil([] { return Living<GatelinBullet>().empty(); }, 0.35f));
-    EXPECT_FLOAT_EQ(Hurt(target), 4);
+    EXPECT_FLOAT_EQ(Hits(target), 4);
 
     Step();
     weapon.FlySpeed = 0;
@@ -285,7 +252,7 @@ TEST_F(StartingWeaponsTest, ALightsaberRowWithoutBladesThrowsOneInEachBurst) {
 }
 
 TEST_F(StartingWeaponsTest, OneSecondSectionChasesEachKingsBladeThatStillLives) {
-    SetRows(HeroSkill::Lightsaber, {}, HeroSkill::HeroKingSword);
+    SetRows(HeroSkill::Lightsaber);
     const Enemy& near = EnterFacing({0, 2});
     const Enemy& far = SpawnDummy({0, 3.5f});
     PlayerSkill& weapon = GiveWeapon(HeroSkill::HeroKingSword);
@@ -296,8 +263,8 @@ TEST_F(StartingWeaponsTest, OneSecondSectionChasesEachKingsBladeThatStillLives) 
     ASSERT_EQ(Each(blades, &Sighting::heading), Ints{90});
     EXPECT_LT(Distance(blades[0].place, Vector3(0, 0.2f, 0)), 0.07f);
     EXPECT_EQ(blades[0].clip, "zhileiguangjian_2_1");
-    EXPECT_FLOAT_EQ(Hurt(near), 4);
-    EXPECT_FLOAT_EQ(Hurt(far), 4);
+    EXPECT_FLOAT_EQ(Hits(near), 4);
+    EXPECT_FLOAT_EQ(Hits(far), 4);
 
     weapon.Shoot();
     ASSERT_EQ(Watch(0.2f).size(), 1u);
@@ -316,7 +283,7 @@ TEST_F(StartingWeaponsTest, SlashesStandBeforeAndBehindOnALineThatHoldsForTheBur
     Place(target, {0, 5});
     const std::vector<Sighting> slashes = Watch(0.6f);
     ASSERT_EQ(slashes.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(IsAt(slashes[i].place, {i == 1 ? -1.4f : 1.4f, 0})) << i;
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(Near(slashes[i].place, {i == 1 ? -1.4f : 1.4f, 0, 0})) << i;
     EXPECT_TRUE(Living<Bullet>().empty());  // each lasts one clip, not the row's second
 
     weapon.LevelUp();
@@ -334,13 +301,13 @@ TEST_F(StartingWeaponsTest, ASwordQiFliesOnWithItsOwnSpeedWidthAndDamage) {
     EXPECT_EQ(Living<InvincibleSharkBullet>().size(), 1u);
     RunFor(0.1f);
     EXPECT_TRUE(Living<Bullet>().empty());
-    EXPECT_GE(Hurt(slashed), 2);
-    EXPECT_FLOAT_EQ(Hurt(beside), 1);
+    EXPECT_GE(Hits(slashed), 2);
+    EXPECT_FLOAT_EQ(Hits(beside), 1);
     EXPECT_TRUE(tooFarOut.IsFull());
 }
 
 TEST_F(StartingWeaponsTest, TheSharkIsBiggerAndHealsOnceInEachBurst) {
-    SetRows(HeroSkill::SaltedFish, {{"attackCnt", "3"}, {"cd", "1"}}, HeroSkill::InvincibleShark);
+    SetRows(HeroSkill::SaltedFish, {{"attackCnt", "3"}, {"cd", "1"}});
     EnterFacing({5, 0});
     Hero().maxHP = 1100;
     Hero().SetLife(500);
@@ -358,7 +325,7 @@ TEST_F(StartingWeaponsTest, ASwingSweepsDownwardAcrossItsAimAndHitsEachMonsterOn
     const std::array ring = {at(35), at(90), at(145), at(-145), at(-90)};
     const auto hurts = [&] {
         std::vector<float> all;
-        for (const Enemy* monster : ring) all.push_back(Hurt(*monster));
+        for (const Enemy* monster : ring) all.push_back(Hits(*monster));
         return all;
     };
     PlayerSkill& weapon = GiveWeapon(HeroSkill::WolfTeethStick);
@@ -366,7 +333,7 @@ TEST_F(StartingWeaponsTest, ASwingSweepsDownwardAcrossItsAimAndHitsEachMonsterOn
     RunFor(0.4f);
     EXPECT_TRUE(Living<Bullet>().empty());
     EXPECT_EQ(hurts(), (std::vector<float>{2, 0, 0, 2, 2}));  // from 40 to -155 degrees
-    EXPECT_FLOAT_EQ(Hurt(target), 2);
+    EXPECT_FLOAT_EQ(Hits(target), 2);
     EXPECT_FALSE(target.HasDebuff(EDeBuffType::WolfBlood));
 
     Place(target, {0, 1.5f});  // straight up counts as left: from 50 to 245 degrees
@@ -380,8 +347,7 @@ TEST_F(StartingWeaponsTest, ASwingSweepsDownwardAcrossItsAimAndHitsEachMonsterOn
 }
 
 TEST_F(StartingWeaponsTest, TheCactusFollowsTheHeroAndTakesEquipmentsKnockBackAndBleeding) {
-    SetRows(HeroSkill::WolfTeethStick, {{"size", "[2]"}, {"collisionStyle", "2"}, {"bulletKnockBack", "2"}},
-            HeroSkill::CactusStick);
+    SetRows(HeroSkill::WolfTeethStick, {{"size", "[2]"}, {"collisionStyle", "2"}, {"bulletKnockBack", "2"}});
     const Enemy& target = EnterFacing({5, 0});
     Hero().SetExWolfRebel(0.5f);
     Hero().SetExWolfBloodEffect({.attackRate = 0.5f, .interval = 0.5f, .duration = 1.25f, .has = true});
@@ -390,9 +356,9 @@ TEST_F(StartingWeaponsTest, TheCactusFollowsTheHeroAndTakesEquipmentsKnockBackAn
     EXPECT_FLOAT_EQ(Living<CactusStickBullet>().at(0)->KnockBack(), 3);
     PlaceHero({2, 0});  // within a reach of 2 x 1.5
     RunFor(0.4f);
-    EXPECT_FLOAT_EQ(Hurt(target), 2);
+    EXPECT_FLOAT_EQ(Hits(target), 2);
     RunFor(2);
-    EXPECT_FLOAT_EQ(Hurt(target), 3);
+    EXPECT_FLOAT_EQ(Hits(target), 3);
 }
 
 // Magazines
@@ -430,7 +396,7 @@ TEST_F(StartingWeaponsTest, ARestoredSniperWaitsASecondMoreAndItsShotEndsAtItsRa
 }
 
 TEST_F(StartingWeaponsTest, TheSoakerFiresADoubledMagazineInPairs) {
-    SetRows(HeroSkill::SniperGun, {{"attackCnt", "2"}, {"attackSpeed", "0.5"}}, HeroSkill::SuperSoaker);
+    SetRows(HeroSkill::SniperGun, {{"attackCnt", "2"}, {"attackSpeed", "0.5"}});
     EnterFacing({5, 0});
     GiveWeapon(HeroSkill::SniperGun);
     Step();

@@ -1,7 +1,7 @@
-#include "data/HeroSkill.h"
 #include "engine/core/Random.h"
-#include "support/BattleFixture.h"
 #include "weapons/UIBaseSkill.h"
+#include "weapons/WeaponFixture.h"
+#include "weapons/levelup/EnergyShot.h"
 #include "weapons/starting/Pistol.h"
 
 namespace horde {
@@ -10,20 +10,14 @@ namespace {
 using std::to_string;
 
 /// The pistol, on rows of the test's own, stands for every weapon.
-class WeaponBaseTest : public BattleFixture {
+class WeaponBaseTest : public WeaponFixture {
 protected:
     WeaponBaseTest() {
         frameSeconds = 1.0f / 32;
         SetRow("HeroSkillConfig", {{"skillID", to_string(pistol)}, {"limit1", "1"}, {"limit2", "1"}, {"limit3", "1"}});
-        SetShot({{"size", "[0.2]"},
-                 {"cd", "1"},
-                 {"attackCnt", "1"},
-                 {"penetrateNum", "1"},
-                 {"offset", "0"},
-                 {"magnification", "2"},
-                 {"flySpeed", "10"},
-                 {"explosionRange", "0"},
-                 {"bulletKnockBack", "0"}});
+        usualCells = {{"size", "[0.2]"},      {"cd", "1"},        {"attackCnt", "1"}, {"penetrateNum", "1"},
+                      {"magnification", "2"}, {"flySpeed", "10"}, {"flyTime", "1"},   {"attackRange", "7"}};
+        SetRows(pistol);
         // Row n gives n tenths of attack, a cooldown shorter by 30%, n of knock-back or, alone, half as much size
         // again.
         for (int n = 1; n <= 5; ++n) {
@@ -37,11 +31,6 @@ protected:
                                             {"parameterOnly", "6"},
                                             {"parameterOnlyValue", "0.5"}});
         }
-    }
-
-    void SetShot(Cells cells) {
-        cells.emplace_back("iD", to_string(pistol));
-        SetRow("BulletConfig", cells);
     }
 
     static void Upgrade(Property first, Property second = Property::None) { Hero().LoadSkill(pistol, first, second); }
@@ -72,7 +61,7 @@ protected:
 };
 
 TEST_F(WeaponBaseTest, ABurstSpacesItsShotsOrFiresThemAllAtOnce) {
-    SetShot({{"attackCnt", "3"}, {"attackSpeed", "0.125"}});
+    SetRows(pistol, {{"attackCnt", "3"}, {"attackSpeed", "0.125"}});
     EnterArena();
     PlayerSkill& weapon = GiveWeapon(pistol);
     EXPECT_EQ(ShotFrames(20), (std::vector{2, 6, 10}));  // a new main weapon skips one tick
@@ -109,19 +98,18 @@ TEST_F(WeaponBaseTest, ASuperAddsItsBasesRowAndBooksItsDamageOnTheBase) {
     EXPECT_EQ(weapon.MaxAttackCnt, 3);
     RunFor(1);
     EXPECT_LT(target.Life(), target.totalHP);
-    EXPECT_EQ(Record().hurtList.Get(pistol), target.totalHP - target.Life());
+    EXPECT_EQ(Record().hurtList.Get(pistol), Hurt(target));
 }
 
 TEST_F(WeaponBaseTest, APistolShotBurstsOnItsLastHit) {
-    SetShot({{"penetrateNum", "2"}, {"cd", "10"}});
+    SetRows(pistol, {{"penetrateNum", "2"}, {"cd", "10"}});
     EnterArena();
     const Enemy* row[] = {&SpawnDummy({2, 0}), &SpawnDummy({3.5f, 0}), &SpawnDummy({5, 0})};
     Step();
     GiveWeapon(pistol);
     RunFor(0.75f);
-    const auto hit = static_cast<int64_t>(2 * Hero().Attack());
-    EXPECT_EQ(row[0]->totalHP - row[0]->Life(), hit);
-    EXPECT_EQ(row[1]->totalHP - row[1]->Life(), hit);
+    EXPECT_EQ(Hits(*row[0]), 2);
+    EXPECT_EQ(Hits(*row[1]), 2);
     EXPECT_TRUE(row[2]->IsFull());
     ASSERT_EQ(Living<PistolBullet>().size(), 1u);
     EXPECT_FALSE(Living<PistolBullet>()[0]->Collision);
@@ -153,13 +141,50 @@ TEST_F(WeaponBaseTest, TheOfferVariesItsCodesAndRunsOutGracefully) {
 
     Upgrade(Property::Attack, Property::AttackCD);
     EXPECT_EQ(Roll({0, 1}, upgradesOnly)[0].code, 33);
-    EXPECT_EQ(Util::GetPropertyStr(Property::Repel, pistol, 3).ends_with("100%"), true);
+    EXPECT_TRUE(Util::GetPropertyStr(Property::Repel, pistol, 3).ends_with("100%"));
     Upgrade(Property::Repel);
     EXPECT_EQ(Roll({}, upgradesOnly), (Offers{{pistol, Level, 4}}));
 
     Upgrade(Property::None);
     Upgrade(Property::None);
     EXPECT_EQ(Roll({}, upgradesOnly), (Offers{{pistol, Super}}));
+}
+
+TEST_F(WeaponBaseTest, NewWeaponsAreOfferedWhileThereIsRoomAndASpentWeightFallsToTheFirst) {
+    using Ids = std::vector<int>;
+    const auto ids = [](const std::vector<WeaponOffer>& offers) {
+        Ids offered;
+        for (const WeaponOffer& offer : offers) offered.push_back(offer.id);
+        return offered;
+    };
+    EnterArena();
+    const Ids inTableOrder = {HeroSkill::Firework, HeroSkill::Slingshot, HeroSkill::EnergyShot};
+    EXPECT_EQ(ids(Roll({1, 1, 1}, UIBaseSkill::upgradesFirst)), inTableOrder);
+    const Ids highDraws = ids(Roll({1, 1, 1}));
+    ASSERT_EQ(highDraws.size(), 3u);
+    EXPECT_NE(highDraws[0], HeroSkill::Firework);
+    EXPECT_EQ(highDraws[1], HeroSkill::Firework);
+    EXPECT_EQ(highDraws[2], HeroSkill::Slingshot);
+
+    for (const int id : {pistol, HeroSkill::Owl, HeroSkill::Mine, HeroSkill::Laser, HeroSkill::Snowman}) {
+        GiveWeapon(id);
+    }
+    for (int roll = 0; roll < 10; ++roll) {
+        for (const int id : ids(Roll({}))) EXPECT_TRUE(Hero().GetSkill(id)) << id;
+    }
+}
+
+TEST_F(WeaponBaseTest, AGunModelKicksAndComesToRestAndKnowsItsMuzzle) {
+    EnterArena();
+    auto& gun = Entities().Create<Pistol>("Pistol", {}, nullptr, {true});
+    const auto clip = [&] { return Require(gun.GetNode().GetComponent<Animator>().CurrentClip(), "clip").name; };
+    gun.Shoot();
+    Step(4);
+    EXPECT_EQ(clip(), "jiguangqiaang");
+    Step(2);
+    EXPECT_EQ(clip(), "jiguangqiaang_stop");
+    EXPECT_GT(gun.ShootPoint().x, gun.GunPoint().x);
+    EXPECT_GT(Entities().Create<EnergyShot>("EnergyShot", {3, 0, 0}).ShootPoint().x, 3);
 }
 
 }  // namespace

@@ -6,31 +6,13 @@
 #include "battle/hero/Player.h"
 #include "data/AutoGenerate/WeaponRows.h"
 #include "data/records/LevelData.h"
+#include "framework/Util.h"
 #include "weapons/PlayerSkill.h"
 
 namespace horde {
-namespace {
-
-const PlayerSkill& Weapon(const std::shared_ptr<PlayerSkill>& skill) {
-    return Require(skill.get(), "weapon of a damage area");
-}
-
-}  // namespace
 
 void PlayerTrigger::InitProp(const SetupArgs& o) {
-    const EntityManager& entities = GameContext::Entity();
-    cfg = entities.GetBulletCfgById(o.Get<int>(0));
-    commonSkillID = o.Get<int>(1);
-    commonCfg = nullptr;
-    const HeroSkillConfigData& row = Require(entities.GetSkillCfgById(commonSkillID), "weapon row");
-    bSuper = row.superSkill == row.skillID;
-    if (bSuper) {
-        commonSkillID = row.commonSkill;
-        const HeroSkillConfigData& base = Require(entities.GetSkillCfgById(commonSkillID), "base weapon row");
-        commonCfg = entities.GetBulletCfgById(base.skillBulletId);
-    }
-
-    skill = o.Get<std::shared_ptr<PlayerSkill>>(2);
+    TakeWeapon(o);
     attackRatio = Magnification();
     Util::InitBulletOrPlayerTrigger(_attack, bonuses);
 
@@ -47,33 +29,11 @@ void PlayerTrigger::OnTrigger(Entity& other) {
 }
 
 float PlayerTrigger::GetAngle(Vector3 pos) const {
-    const Vector3 offset = pos - GetNode().Position();
-    const float angle = AngleBetween(offset, Vector3(0, 1, 0));
-    return offset.x > 0 ? -angle : angle;
+    return Util::GetAngle(pos, GetNode().Position());
 }
 
 void PlayerTrigger::SetAngle(Vector3 targetPos) {
-    GetNode().SetLocalEuler({Require(cfg, "bullet row").incline ? slant : 0, 0, GetAngle(targetPos)});
-}
-
-float PlayerTrigger::Magnification() const {
-    return Weapon(skill).Magnification;
-}
-
-float PlayerTrigger::AttackRange() const {
-    return Weapon(skill).AttackRange;
-}
-
-float PlayerTrigger::FlySpeed() const {
-    return Weapon(skill).FlySpeed;
-}
-
-float PlayerTrigger::FlyTime() const {
-    return Weapon(skill).LifeTime;
-}
-
-float PlayerTrigger::ExplosionRange() const {
-    return Weapon(skill).BombRange;
+    GetNode().SetLocalEuler({Slant(), 0, GetAngle(targetPos)});
 }
 
 int PlayerTrigger::BaseAttack() const {

@@ -4,13 +4,12 @@
 
 #include "battle/entity/Attack.h"
 #include "battle/entity/Entity.h"
+#include "battle/entity/WeaponMade.h"
 #include "engine/motion/Animator.h"
 
 namespace horde {
 
-struct BulletConfigData;
-
-class PlayerTrigger : public StaticEntity {
+class PlayerTrigger : public StaticEntity, public WeaponMade {
 public:
     bool IsCollide() const override { return false; }
     bool IsTrigger() const override { return true; }
@@ -22,29 +21,16 @@ public:
     void SetAngle(Vector3 targetPos);
     /// The turn from straight up toward `pos`: negative to the right.
     float GetAngle(Vector3 pos) const;
-
-    // The weapon's values.
-    float Magnification() const;
-    float AttackRange() const;
-    float FlySpeed() const;
-    float FlyTime() const;
-    float ExplosionRange() const;
     int BaseAttack() const;
 
     HORDE_MORE_FIELDS(StaticEntity, Ani, root, testTr)
-
-    const BulletConfigData* cfg = nullptr;
-    const BulletConfigData* commonCfg = nullptr;  // of the base weapon, for a super weapon
-    bool bSuper = false;
 
 protected:
     Animator* Ani = nullptr;
     Node* root = nullptr;    // scaled to the weapon's bullet size
     Node* testTr = nullptr;  // the outline that developers can show
-    int commonSkillID = 0;   // the base weapon, on which damage is booked
     AttackBonuses bonuses;
     float attackRatio = 1;
-    std::shared_ptr<PlayerSkill> skill;
 };
 
 }  // namespace horde

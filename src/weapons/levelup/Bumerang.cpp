@@ -2,7 +2,6 @@
 
 #include "battle/hero/Player.h"
 #include "data/HeroSkill.h"
-#include "engine/render/Trail.h"
 #include "engine/scene/Register.h"
 #include "weapons/BurstAim.h"
 #include "weapons/GameSkillConfig.h"
@@ -28,34 +27,17 @@ void BumerangSkill::Shoot() {
     boomerang.Throw(LeadOrScatterAim(boomerang));
 }
 
-void SuperBumerangSkill::Init() {
-    PlayerSkill::Init();
-    cnt = 0;
-}
-
-void SuperBumerangSkill::ComputeProper() {
-    InitData(skillId);
+void SuperBumerangSkill::InitData(int id) {
+    PlayerSkill::InitData(id);
     AttackSpeed = GameSkillConfig::SuperBumerangAttackSpeed;
-    MaxAttackCnt += GameSkillConfig::SuperBumerangBulletCnt;
-    attackCnt += GameSkillConfig::SuperBumerangBulletCnt;
+    AddShots(GameSkillConfig::SuperBumerangBulletCnt);
     _lvBulletSize += GameSkillConfig::SuperBumerangSizeRate;
     _lvCD += GameSkillConfig::SuperBumerangCDRate;
-    ComputeProperComplete();
-}
-
-void SuperBumerangSkill::OneAttackComplete() {
-    PlayerSkill::OneAttackComplete();
-    cnt = 0;
-    direction = {};
 }
 
 void SuperBumerangSkill::Shoot() {
-    if (cnt == 0) shootPos = Hero().Position();
-    Create<SuperBumerangBullet>("SuperBumerangBullet", shootPos).InitData(direction, cnt++);
-}
-
-void BumerangBullet::OnCreate() {
-    trailRenderers = GetNode().FindAllInChildren<Trail>();
+    if (curCnt == 0) shootPos = Hero().Position();
+    Create<SuperBumerangBullet>("SuperBumerangBullet", shootPos).InitData(attackDir, curCnt++);
 }
 
 void BumerangBullet::InitProp(const SetupArgs& o) {
@@ -71,7 +53,6 @@ void BumerangBullet::InitLifeTime(const PlayerSkill& weapon) {
 
 void BumerangBullet::Throw(Vector3 targetPos) {
     Shoot(targetPos);
-    for (Trail* trail : trailRenderers) trail->Clear();
     PlayAnimation(Ani, bSuper ? "huixuanbiao2" : "huixuanbiao1");
     PlayWeaponSound(bSuper ? ESoundConfig::Tuoluofeichu : ESoundConfig::Huixuanbiao);
 }

@@ -7,8 +7,6 @@
 
 namespace horde {
 
-class Trail;
-
 class BumerangSkill final : public PlayerSkill {
 public:
     void Shoot() override;
@@ -16,15 +14,10 @@ public:
 
 class SuperBumerangSkill final : public PlayerSkill {
 public:
-    void Init() override;
-    void ComputeProper() override;
-    void OneAttackComplete() override;
     void Shoot() override;
 
 private:
-    Vector3 direction;  // of the burst's first throw; zero between bursts
-    Vector3 shootPos;   // where the hero stood then
-    int cnt = 0;        // throws made in this burst
+    void InitData(int id) override;
 };
 
 class BumerangBullet : public Bullet {
@@ -34,11 +27,9 @@ public:
     void Throw(Vector3 targetPos);
 
 private:
-    void OnCreate() override;
     void InitLifeTime(const PlayerSkill& weapon) override;
     void TurnBack();
 
-    std::vector<Trail*> trailRenderers;
     float flyTime = 0;   // on the way out
     float stayTime = 0;  // hanging at the turn
     bool bBack = false;

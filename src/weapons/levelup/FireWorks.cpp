@@ -8,8 +8,8 @@
 #include "framework/AppContext.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Extension.h"
-#include "framework/GameConfig.h"
 #include "weapons/Blast.h"
+#include "weapons/BurstAim.h"
 #include "weapons/GameSkillConfig.h"
 #include "weapons/WeaponFactory.h"
 
@@ -32,10 +32,9 @@ void FireWorksSkill::Shoot() {
     Create<FireWorksBullet>("FireWorksBullet", Hero().Position()).InitData();
 }
 
-void RoyalSaluteCannonSkill::ComputeProper() {
-    InitData(skillId);
+void RoyalSaluteCannonSkill::InitData(int id) {
+    PlayerSkill::InitData(id);
     BombRange *= 1 + GameSkillConfig::CannonBombRangeRate;
-    ComputeProperComplete();
 }
 
 void RoyalSaluteCannonSkill::Shoot() {
@@ -52,7 +51,7 @@ void Rocket::InitProp(const SetupArgs& o) {
 
 void Rocket::Launch() {
     bombRange = ExplosionRange();
-    Shoot(cfg->findCloest ? GetCloestAttackPos(AttackRange()) : GetAttackRangeEntityPos(AttackRange()));
+    Shoot(LeadAim(*this));
 }
 
 void Rocket::Arm() {
@@ -118,11 +117,10 @@ void RoyalSaluteCannonBullet::Blast() {
 void RoyalSaluteCannonBullet::OnHurt() {
     OnBomb(*this);
 
-    constexpr float step = 360.0f / GameSkillConfig::CannonFireworksCnt;
+    constexpr int sparks = GameSkillConfig::CannonFireworksCnt;
     const Vector3 first = RandomShootDir();
-    for (int i = 0; i < GameSkillConfig::CannonFireworksCnt; ++i) {
-        Vector3 offset = Rotated(first, static_cast<float>(i) * step) * bombRange;
-        if (cfg->incline) offset.y *= GameConfig::Sqrt2;
+    for (int i = 0; i < sparks; ++i) {
+        const Vector3 offset = Stretched(Rotated(first, RingAngle(i, sparks)) * bombRange);
         auto& spark = smallFireworksList.Add(skill->Create<RoyalFireWorks>("RoyalFireWorks", _position + offset));
         spark.InitData();
         OnBomb(spark);

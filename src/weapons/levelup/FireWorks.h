@@ -13,8 +13,10 @@ public:
 
 class RoyalSaluteCannonSkill final : public PlayerSkill {
 public:
-    void ComputeProper() override;
     void Shoot() override;
+
+private:
+    void InitData(int id) override;
 };
 
 /// Flies on, and goes on hitting, while its fuse burns. The fuse is real time, so it burns during a pause too.

@@ -8,6 +8,7 @@
 #include "framework/AppContext.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Extension.h"
+#include "weapons/BurstAim.h"
 #include "weapons/GameSkillConfig.h"
 #include "weapons/WeaponFactory.h"
 
@@ -17,10 +18,9 @@ namespace {
 constexpr float halfScatter = GameSkillConfig::HoneycombRandomAngle / 2;
 constexpr int lastBeeIndex = 3;
 constexpr float beeLifeShare = 0.25f;  // of the weapon's
-constexpr float beeAimDistance = 3;
 
 Vector3 RandomHeading() {
-    return Rotated(Vector3(0, 1, 0), Random::Range(-halfScatter, halfScatter));
+    return Heading(Random::Range(-halfScatter, halfScatter));
 }
 
 }  // namespace
@@ -46,11 +46,6 @@ void Hive::InitProp(const SetupArgs& o) {
     BAutoDestroy = false;
 }
 
-void Hive::Logic(float delta) {
-    Bullet::Logic(delta);
-    if (CheckCatapult(true)) TouchWall();
-}
-
 void Hive::OnCollisionEnemy(Entity&) {
     PlayWeaponSound(ESoundConfig::BREAK_Fast_Clean_stereo);
 }
@@ -59,13 +54,12 @@ void Hive::OnCollisionEnemy(Entity&) {
 
 void HoneycombBullet::InitData(Vector3& attackDir) {
     springbackCnt = GameSkillConfig::HoneycombSpringbackCnt;
-    direction = Normalized(TargetInBurst(*this, attackDir, halfScatter) - _position);
+    direction = Normalized(LeadOrConeAim(*this, attackDir, halfScatter) - _position);
     PlayAnimation(Ani, "fengchao_mifeng_1");
     PlayWeaponSound(ESoundConfig::Tieyaling);
 }
 
 void HoneycombBullet::TouchWall() {
-    Hive::TouchWall();
     if (--springbackCnt <= 0) Destroy();
 }
 
@@ -122,7 +116,7 @@ void SuperHoneycombBee::InitData(Vector3 dir, float val, float scaleRate) {
     _size = GameSkillConfig::BeeSize[0] * scaleRate;
     root->SetLocalScale(scaleRate);
     testTr->SetLocalScale(GameSkillConfig::BeeSize[0]);
-    Shoot(_position + beeAimDistance * Rotated(dir, val * 360));
+    Shoot(_position + Rotated(dir, val * 360));
     PlayAnimation(Ani, "fengchao_mifeng_2");
 }
 

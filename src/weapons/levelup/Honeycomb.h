@@ -3,18 +3,12 @@
 
 #include "weapons/Bullet.h"
 #include "weapons/LiveEntities.h"
-#include "weapons/SharedAimSkill.h"
 
 namespace horde {
 
-/// After every bounce it can hit the same monsters again.
-class Hive : public Bullet {
+class Hive : public BouncingBullet {
 public:
     void InitProp(const SetupArgs& o) override;
-    void Logic(float delta) override;
-
-protected:
-    virtual void TouchWall() { ignoreHitList.clear(); }
 
 private:
     void OnCollisionEnemy(Entity& other) override;
@@ -55,7 +49,7 @@ private:
     void InitLifeTime(const PlayerSkill& weapon) override;
 };
 
-class HoneycombSkill final : public SharedAimSkill {
+class HoneycombSkill final : public PlayerSkill {
 public:
     void Shoot() override;
 };

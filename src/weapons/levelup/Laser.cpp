@@ -40,11 +40,6 @@ void LaserSkill::Unload() {
     bullets.DestroyAll();
 }
 
-void LaserSkill::OneAttackComplete() {
-    PlayerSkill::OneAttackComplete();
-    curCnt = 0;
-}
-
 void LaserSkill::Shoot() {
     auto& beam = Create<LaserBullet>(bSuper ? "SuperLaserBullet" : "LaserBullet", Hero().Position());
     bullets.Add(beam).InitData(curCnt++, MaxAttackCnt);

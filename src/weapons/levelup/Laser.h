@@ -56,14 +56,10 @@ class LaserSkill : public PlayerSkill {
 public:
     void ComputeProper() override;
     void Unload() override;
-    void OneAttackComplete() override;
     void Shoot() override;
 
 protected:
     LiveEntities<LaserBullet> bullets;
-
-private:
-    int curCnt = 0;  // beams fired in this burst
 };
 
 class SuperLaserSkill final : public LaserSkill {

@@ -51,12 +51,7 @@ void ExplodRobotSkill::Shoot() {
     if (bulletList.Count() < GameSkillConfig::RobotMaxCnt) {
         bulletList.Add(Create<ExplodRobotBullet>("ExplodRobotBullet", Hero().Position())).InitData();
     }
-    if (!std::exchange(bCreate, true)) PlayWeaponSound(ESoundConfig::fx_ShortBeep);
-}
-
-void ExplodRobotSkill::OneAttackComplete() {
-    PlayerSkill::OneAttackComplete();
-    bCreate = false;
+    if (curCnt++ == 0) PlayWeaponSound(ESoundConfig::fx_ShortBeep);
 }
 
 // The countdown
@@ -123,7 +118,7 @@ void MineBullet::CountdownExplosion() {
 
 void MineBullet::OnBomb() {
     ForEachInBlast(*this, explosionRange, {}, [this](Entity& monster) { PlayerTrigger::OnTrigger(monster); });
-    Require(testTr, "testTr of a mine").SetLocalScale(2 * ExplosionRange());
+    Require(testTr, "testTr of a mine").SetLocalScale(2 * explosionRange);
     Ani->GetNode().SetLocalScale(mineBlastScale);
     Ani->GetNode().SetLocalPosition({0, mineBlastLift, 0});
     PlayAnimation(Ani, "jiqiren_1");

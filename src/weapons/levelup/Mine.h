@@ -86,12 +86,10 @@ private:
 
 class ExplodRobotSkill final : public PlayerSkill {
 public:
-    void OneAttackComplete() override;
     void Shoot() override;
 
 private:
     LiveEntities<ExplodRobotBullet> bulletList;
-    bool bCreate = false;  // this burst has beeped
 };
 
 }  // namespace horde

@@ -4,7 +4,6 @@
 #include "data/AutoGenerate/WeaponRows.h"
 #include "data/HeroSkill.h"
 #include "engine/scene/Register.h"
-#include "framework/GameConfig.h"
 #include "weapons/BurstAim.h"
 #include "weapons/GameSkillConfig.h"
 #include "weapons/WeaponFactory.h"
@@ -23,12 +22,6 @@ HORDE_WEAPON(HeroSkill::GroupAttack, GroupAttackSkill);
 HORDE_COMPONENT(OwlBullet);
 HORDE_COMPONENT(GroupAttackBullet);
 
-void OwlSkill::Init() {
-    PlayerSkill::Init();
-    bulletList.Clear();
-    curCnt = 0;
-}
-
 void OwlSkill::Tick(float dt) {
     PlayerSkill::Tick(dt);
     bulletList.ForEach([dt](OwlBullet& owl) { owl.Rotate(dt); });
@@ -41,11 +34,6 @@ void OwlSkill::ComputeProper() {
 
 void OwlSkill::Unload() {
     bulletList.DestroyAll();
-}
-
-void OwlSkill::OneAttackComplete() {
-    PlayerSkill::OneAttackComplete();
-    curCnt = 0;
 }
 
 void OwlSkill::Shoot() {
@@ -80,7 +68,7 @@ void OwlBullet::InitData(int cnt, Ring ring) {
 }
 
 Vector3 OwlBullet::OffsetAt(float degrees) const {
-    return Heading(degrees) * range * Vector3(1, cfg->incline ? GameConfig::Sqrt2 : 1, 1);
+    return Stretched(Heading(degrees) * range);
 }
 
 void OwlBullet::Rotate(float time) {

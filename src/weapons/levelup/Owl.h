@@ -38,17 +38,13 @@ class GroupAttackBullet final : public OwlBullet {};
 
 class OwlSkill : public PlayerSkill {
 public:
-    void Init() override;
     void Tick(float dt) override;
     void ComputeProper() override;
     void Unload() override;
-    void OneAttackComplete() override;
     void Shoot() override;
 
 protected:
     void SendOwl(std::string_view name, OwlBullet::Ring ring);
-
-    int curCnt = 0;  // places filled in this burst
 
 private:
     LiveEntities<OwlBullet> bulletList;

@@ -3,6 +3,7 @@
 #include "battle/hero/Player.h"
 #include "data/HeroSkill.h"
 #include "engine/scene/Register.h"
+#include "weapons/BurstAim.h"
 #include "weapons/GameSkillConfig.h"
 #include "weapons/WeaponFactory.h"
 
@@ -14,23 +15,18 @@ HORDE_COMPONENT(ShockWaveBullet);
 HORDE_COMPONENT(LightWaveBullet);
 
 void ShockWaveSkill::Shoot() {
-    Create<ShockWaveBullet>("ShockWaveBullet", Hero().Position()).InitData(attackDir);
+    Create<ShockWaveBullet>(bSuper ? "LightWaveBullet" : "ShockWaveBullet", Hero().Position()).InitData(attackDir);
 }
 
-void LightWaveSkill::ComputeProper() {
-    InitData(skillId);
+void LightWaveSkill::InitData(int id) {
+    ShockWaveSkill::InitData(id);
     _lvBulletSize += GameSkillConfig::LightWaveSizeRate;
-    ComputeProperComplete();
-}
-
-void LightWaveSkill::Shoot() {
-    Create<LightWaveBullet>("LightWaveBullet", Hero().Position()).InitData(attackDir);
 }
 
 void ShockWaveBullet::InitData(Vector3& attackDir) {
     BAutoDestroy = false;
-    Shoot(TargetInBurst(*this, attackDir, HalfCone()));
-    PlayAnimation(Ani, "chongjibo_vfx_2");
+    Shoot(LeadOrConeAim(*this, attackDir, HalfCone()));
+    PlayAnimation(Ani, bSuper ? "chongjibo" : "chongjibo_vfx_2");
     PlayWeaponSound(bSuper ? ESoundConfig::Jiqirenjiguang1 : ESoundConfig::Jiqirenjiguang);
 }
 
@@ -39,11 +35,6 @@ float ShockWaveBullet::HalfCone() const {
     const auto waves = static_cast<float>(skill->MaxAttackCnt);
     return bSuper ? LightWaveRandomAngle / 2 + LightWaveRandomRate * waves
                   : ShockWaveRandomAngle / 2 + ShockWaveRandomRate * waves;
-}
-
-void LightWaveBullet::InitData(Vector3& attackDir) {
-    ShockWaveBullet::InitData(attackDir);
-    PlayAnimation(Ani, "chongjibo");
 }
 
 }  // namespace horde

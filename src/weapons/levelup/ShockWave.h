@@ -2,33 +2,27 @@
 #pragma once
 
 #include "weapons/Bullet.h"
-#include "weapons/SharedAimSkill.h"
 
 namespace horde {
 
-class ShockWaveSkill : public SharedAimSkill {
+class ShockWaveSkill : public PlayerSkill {
 public:
     void Shoot() override;
 };
 
 class LightWaveSkill final : public ShockWaveSkill {
-public:
-    void ComputeProper() override;
-    void Shoot() override;
+    void InitData(int id) override;
 };
 
 class ShockWaveBullet : public Bullet {
 public:
-    virtual void InitData(Vector3& attackDir);
+    void InitData(Vector3& attackDir);
 
 private:
     /// In degrees. The cone widens with the size of the burst.
     float HalfCone() const;
 };
 
-class LightWaveBullet final : public ShockWaveBullet {
-public:
-    void InitData(Vector3& attackDir) override;
-};
+class LightWaveBullet final : public ShockWaveBullet {};
 
 }  // namespace horde

@@ -13,7 +13,6 @@ namespace horde {
 namespace {
 
 constexpr float angleSpeed = 300;  // degrees of spin in a second
-constexpr float blindAimDistance = 5;
 constexpr float lookAhead = 3;
 constexpr int pelletsInSplit = 2;
 
@@ -42,7 +41,7 @@ void SlingshotBullet::InitData(std::vector<int>& myList) {
     const Entity* target =
         cfg->findCloest ? FindCloestInRange(AttackRange(), myList) : GetAttackRangeEntity(AttackRange(), myList);
     if (target) myList.push_back(target->EntityId);
-    Shoot(target ? target->Position() : _position + blindAimDistance * RandomShootDir());
+    Shoot(target ? target->Position() : _position + RandomShootDir());
 
     hitCnt = WrappingAdd(skill->SpringbackCnt, GameSkillConfig::SlingshotSpringbackCnt);
     BAutoDestroy = true;  // even when the row pierces without end
@@ -53,14 +52,12 @@ void SlingshotBullet::InitData(std::vector<int>& myList) {
 }
 
 void SlingshotBullet::Logic(float delta) {
-    Bullet::Logic(delta);
-    if (CheckCatapult(true)) TouchWall();
+    BouncingBullet::Logic(delta);
     curAngle += angleSpeed * delta;
     Extension::LocalRotationZ(*root, curAngle);
 }
 
 void SlingshotBullet::TouchWall() {
-    ignoreHitList.clear();
     PlayTwang(false);
     if (--hitCnt <= 0) Destroy();
 }

@@ -16,7 +16,7 @@ public:
 };
 
 /// Hits and wall contacts both use it up.
-class SlingshotBullet : public Bullet {
+class SlingshotBullet : public BouncingBullet {
 public:
     void Logic(float delta) override;
     /// Aims at a monster whose id is not in `myList`, and adds it there.
@@ -25,7 +25,7 @@ public:
 protected:
     /// It may hit the same monster again as early as the next frame.
     virtual void Rebound();
-    virtual void TouchWall();
+    void TouchWall() override;
 
 private:
     void OnTriggerComplete(Entity& /*other*/) override { Rebound(); }

@@ -1,11 +1,10 @@
 #include "weapons/levelup/Snowman.h"
 
 #include "battle/hero/Player.h"
-#include "data/AutoGenerate/WeaponRows.h"
 #include "data/HeroSkill.h"
 #include "engine/scene/Register.h"
 #include "framework/Extension.h"
-#include "framework/GameConfig.h"
+#include "weapons/Blast.h"
 #include "weapons/BurstAim.h"
 #include "weapons/GameSkillConfig.h"
 #include "weapons/WeaponFactory.h"
@@ -29,13 +28,6 @@ HORDE_WEAPON(HeroSkill::ColdSnowman, ColdSnowmanSkill);
 HORDE_COMPONENT(Snowman);
 HORDE_COMPONENT(ColdSnowmanBullet);
 
-void SnowmanSkill::Init() {
-    PlayerSkill::Init();
-    cnt = 0;
-    hurtTime = 0;
-    snowmanList.Clear();
-}
-
 void SnowmanSkill::Tick(float dt) {
     PlayerSkill::Tick(dt);
     hurtTime += dt;
@@ -45,14 +37,10 @@ void SnowmanSkill::Tick(float dt) {
     snowmanList.ForEach([this](Snowman& snowman) { snowman.OnHurt(hurtList); });
 }
 
-void SnowmanSkill::OneAttackComplete() {
-    PlayerSkill::OneAttackComplete();
-    cnt = 0;
-}
-
 void SnowmanSkill::Shoot() {
-    if (cnt == 0) shootPos = Hero().Position();
-    snowmanList.Add(Create<Snowman>(bSuper ? "ColdSnowmanBullet" : "Snowman", shootPos)).InitData(cnt++, MaxAttackCnt);
+    if (curCnt == 0) shootPos = Hero().Position();
+    snowmanList.Add(Create<Snowman>(bSuper ? "ColdSnowmanBullet" : "Snowman", shootPos))
+        .InitData(curCnt++, MaxAttackCnt);
 }
 
 void Snowman::InitProp(const SetupArgs& o) {
@@ -65,15 +53,14 @@ void Snowman::InitProp(const SetupArgs& o) {
     Require(Ani, "Ani of a snowman").GetNode().SetActive(false);
     Require(idleAni, "idleAni of a snowman").GetNode().SetActive(false);
     Require(aniRoot, "aniRoot of a snowman").SetLocalScale(1);
-    GetNode().SetLocalEuler({Require(cfg, "bullet row").incline ? slant : 0, 0, 0});
+    GetNode().SetLocalEuler({Slant(), 0, 0});
 }
 
 void Snowman::InitData(int index, int count) {
     _size = ExplosionRange();
     LifeTime = skill->ExistTime;
 
-    Vector3 offset = RandomHeadingInSector(index, count) * AttackRange();
-    if (cfg->incline) offset.y *= GameConfig::Sqrt2;
+    const Vector3 offset = Stretched(RandomHeadingInSector(index, count) * AttackRange());
     lastPos = _position;
     targetPos = _position + offset;
     middlePos = _position + offset / 2.0f + curveOffset * Rotated(Normalized(offset), 90);
@@ -134,11 +121,10 @@ void Snowman::Disappear() {
 
 void Snowman::OnHurt(std::vector<int>& hurtList) {
     if (phase != Phase::Lying) return;
-    FindRangeEntitys(Size(), hurtList, victims);
-    for (Entity* monster : victims) {
-        OnTrigger(*monster);
-        hurtList.push_back(monster->EntityId);
-    }
+    ForEachInBlast(*this, Size(), hurtList, [&](Entity& monster) {
+        OnTrigger(monster);
+        hurtList.push_back(monster.EntityId);
+    });
 }
 
 }  // namespace horde

@@ -41,7 +41,6 @@ private:
     float angle = 0;
     float LiveTime = 0;  // since the landing
     float LifeTime = 0;
-    std::vector<Entity*> victims;  // scratch
 };
 
 class ColdSnowmanBullet final : public Snowman {
@@ -51,14 +50,10 @@ public:
 
 class SnowmanSkill : public PlayerSkill {
 public:
-    void Init() override;
     void Tick(float dt) override;
-    void OneAttackComplete() override;
     void Shoot() override;
 
 private:
-    Vector3 shootPos;  // where the hero stood at the burst's first throw
-    int cnt = 0;       // throws made in this burst
     float hurtTime = 0;
     LiveEntities<Snowman> snowmanList;
     std::vector<int> hurtList;

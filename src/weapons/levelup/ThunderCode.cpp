@@ -33,10 +33,9 @@ HORDE_COMPONENT(ThunderCodeBullet);
 HORDE_COMPONENT(ArcElectricityBullet);
 HORDE_COMPONENT(ArcElectricityChain);
 
-void ThunderCodeSkill::ComputeProper() {
-    InitData(skillId);
+void ThunderCodeSkill::InitData(int id) {
+    PlayerSkill::InitData(id);
     VertigoProbability += GameSkillConfig::ThunderCodeVertigoProbability;  // piles up with every level
-    ComputeProperComplete();
 }
 
 void ThunderCodeSkill::Shoot() {
@@ -88,17 +87,18 @@ void Lightning::Advance(float delta) {
 
 // Bolts
 
-void LightningBolt::Fall(Entity* target, ESoundConfig strikeSound, std::string_view clip) {
+Vector3 LightningBolt::AnywhereInRange() const {
+    const Vector3 direction = RandomShootDir();
+    return _position + direction * Random::Range(0.0f, AttackRange());
+}
+
+void LightningBolt::Fall(Entity* target, Vector3 miss, ESoundConfig strikeSound, std::string_view clip) {
     Require(baoAni, "baoAni of a bolt").GetNode().SetActive(false);
-    if (target) {
-        MoveTo(target->Position());
-        Strike(*target);
-        PlayWeaponSound(strikeSound);
-    } else {
-        const Vector3 direction = RandomShootDir();
-        MoveTo(_position + direction * Random::Range(0.0f, AttackRange()));
-    }
+    MoveTo(target ? target->Position() : miss);
     PlayAnimation(Ani, clip);
+    if (!target) return;
+    Strike(*target);
+    PlayWeaponSound(strikeSound);
 }
 
 void LightningBolt::PlayBurst(std::string_view clip) {
@@ -107,7 +107,9 @@ void LightningBolt::PlayBurst(std::string_view clip) {
 }
 
 void ThunderCodeBullet::InitData() {
-    Fall(skill->FindTarget(), ESoundConfig::LuoLei, "shandian_1");
+    const Vector3 miss = AnywhereInRange();
+    Entity* target = cfg->findCloest ? FindCloestInRange(AttackRange()) : GetAttackRangeEntity(AttackRange());
+    Fall(target, miss, ESoundConfig::LuoLei, "shandian_1");
 }
 
 void ThunderCodeBullet::Logic(float delta) {
@@ -119,7 +121,7 @@ void ThunderCodeBullet::Logic(float delta) {
 void ArcElectricityBullet::InitData(std::vector<int>& ignoreList) {
     Entity* target = FindCloestInRange(AttackRange(), ignoreList);
     if (target) ignoreList.push_back(target->EntityId);
-    Fall(target, ESoundConfig::LuoLe1i, arcBoltClip);
+    Fall(target, AnywhereInRange(), ESoundConfig::LuoLe1i, arcBoltClip);
     aniTime = Require(Ani, "Ani of a bolt").ClipLength(arcBoltClip);
     baoCompleteTime = baoAni->ClipLength(arcBurstClip);
 }

@@ -9,8 +9,10 @@ namespace horde {
 
 class ThunderCodeSkill : public PlayerSkill {
 public:
-    void ComputeProper() override;
     void Shoot() override;
+
+private:
+    void InitData(int id) override;
 };
 
 class ArcElectricitySkill final : public ThunderCodeSkill {
@@ -48,8 +50,9 @@ public:
     HORDE_MORE_FIELDS(Lightning, baoAni)
 
 protected:
-    /// Falls on the target or, without one, harmlessly anywhere in range.
-    void Fall(Entity* target, ESoundConfig strikeSound, std::string_view clip);
+    Vector3 AnywhereInRange() const;
+    /// Falls on the target or, without one, harmlessly on `miss`.
+    void Fall(Entity* target, Vector3 miss, ESoundConfig strikeSound, std::string_view clip);
     void PlayBurst(std::string_view clip);
 
     Animator* baoAni = nullptr;  // the burst on the ground

@@ -26,13 +26,7 @@ void WoodenBowBullet::InitData() {
     PlayWeaponSound(bSuper ? ESoundConfig::Skill_wuduzhen1 : ESoundConfig::Skill_wuduzhen);
 }
 
-void WoodenBowBullet::Logic(float delta) {
-    Bullet::Logic(delta);
-    if (CheckCatapult(true)) TouchWall();
-}
-
 void WoodenBowBullet::TouchWall() {
-    ignoreHitList.clear();
     SetSqrt2Angle(direction);
     if (--springbackCnt <= 0) Destroy();
 }

@@ -13,14 +13,13 @@ public:
 
 class BowWindSkill final : public WoodenBowSkill {};
 
-class WoodenBowBullet : public Bullet {
+class WoodenBowBullet : public BouncingBullet {
 public:
     void InitData();
-    void Logic(float delta) override;
 
 private:
     void OnCollisionEnemy(Entity& other) override;
-    void TouchWall();
+    void TouchWall() override;
 
     int springbackCnt = 0;  // bounces left
 };

@@ -24,8 +24,7 @@ HORDE_COMPONENT(SuperDaggerBullet);
 
 void DaggerSkill::ComputeProper() {
     MainWeaponSkill::ComputeProper();
-    MaxAttackCnt += Hero().ExDagger();
-    attackCnt = MaxAttackCnt;
+    AddShots(Hero().ExDagger());
     AttackPenetrate += Hero().ExDaggerThrough();
 }
 
@@ -33,11 +32,6 @@ void DaggerSkill::Shoot() {
     needAim = false;
     Create<DaggerBullet>(bSuper ? "SuperDaggerBullet" : "DaggerBullet", Hero().Position()).InitData(curCnt++);
     PlayAnimation(false);
-}
-
-void DaggerSkill::OneAttackComplete() {
-    MainWeaponSkill::OneAttackComplete();
-    curCnt = 0;
 }
 
 void DaggerBullet::InitData(int cnt) {

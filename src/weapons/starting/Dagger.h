@@ -9,11 +9,7 @@ namespace horde {
 class DaggerSkill : public MainWeaponSkill {
 public:
     void ComputeProper() override;
-    void OneAttackComplete() override;
     void Shoot() override;
-
-private:
-    int curCnt = 0;  // daggers thrown in this burst
 };
 
 class SuperDaggerSkill final : public DaggerSkill {

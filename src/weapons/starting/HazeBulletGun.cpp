@@ -27,17 +27,11 @@ void HazeBulletGunSkill::Shoot() {
     needAim = false;
     if (curCnt == 0) {
         const Vector3 from = Hero().Position();
-        const Vector3 marker = Require(Hero().targetPos, "aim marker of the hero").Position();
-        bulletPos = from + muzzleDistance * Normalized(marker - from);
+        shootPos = from + muzzleDistance * Normalized(AimMarker().Position() - from);
     }
-    Create<HazeBulletGunBullet>(bSuper ? "GatelinBullet" : "HazeBulletGunBullet", bulletPos)
+    Create<HazeBulletGunBullet>(bSuper ? "GatelinBullet" : "HazeBulletGunBullet", shootPos)
         .InitData(curCnt++, attackPos);
     PlayAnimation(false);
-}
-
-void HazeBulletGunSkill::OneAttackComplete() {
-    MainWeaponSkill::OneAttackComplete();
-    curCnt = 0;
 }
 
 void GatelinSkill::SkillTick(float dt) {

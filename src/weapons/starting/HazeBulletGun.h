@@ -10,14 +10,7 @@ namespace horde {
 
 class HazeBulletGunSkill : public MainWeaponSkill {
 public:
-    void OneAttackComplete() override;
     void Shoot() override;
-
-protected:
-    int curCnt = 0;  // pellets fired in this fan
-
-private:
-    Vector3 bulletPos;  // the muzzle point of this fan
 };
 
 class GatelinSkill final : public HazeBulletGunSkill {

@@ -1,12 +1,10 @@
 #include "weapons/starting/Lightsaber.h"
 
 #include "battle/hero/Player.h"
-#include "data/AutoGenerate/WeaponRows.h"
 #include "data/EquipEffects.h"
 #include "data/HeroSkill.h"
 #include "engine/scene/Register.h"
 #include "framework/AppContext.h"
-#include "framework/GameConfig.h"
 #include "framework/managers/MainEventManager.h"
 #include "weapons/GameSkillConfig.h"
 #include "weapons/WeaponFactory.h"
@@ -74,23 +72,18 @@ void LightsaberSkill::EndVolley() {
     OneAttackComplete();  // so the next volley waits for the end of the hero's clip
 }
 
-void LightsaberSkill::OneAttackComplete() {
-    MainWeaponSkill::OneAttackComplete();
-    shootCnt = 0;
-}
-
 void LightsaberSkill::PlayShootComplete() {
     MainWeaponSkill::PlayShootComplete();
     autoAim = false;
 }
 
 void LightsaberSkill::Shoot() {
-    if (shootCnt == 0) SetAttackDir();
+    if (curCnt == 0) SetAttackDir();
     autoAim = true;
     needAim = false;
-    if (shootCnt >= volleySize) shootCnt = 0;  // a level-up has restarted the volley midway
+    if (curCnt >= volleySize) curCnt = 0;  // a level-up has restarted the volley midway
     Create<LightsaberBullet>(bSuper ? "HeroKingSwordBullet" : "LightsaberBullet", Hero().Position())
-        .InitData(shootCnt++, dir);
+        .InitData(curCnt++, dir);
     if (PlayAnimation(false) && !bSuper) PlayWeaponSound(ESoundConfig::Yaodao);
 }
 
@@ -102,8 +95,7 @@ void LightsaberSkill::SetAttackDir() {
 void LightsaberBullet::InitData(int cnt, Vector3 dir) {
     // An even fan of blades opens clockwise, the other way round from the other weapons' fans.
     const float step = skill->MaxAttackCnt % 2 == 0 ? -fanStep : fanStep;
-    heading = Rotated(dir, step * skill->FanSteps(cnt));
-    if (cfg->incline) heading.y *= GameConfig::Sqrt2;
+    heading = Stretched(Rotated(dir, step * skill->FanSteps(cnt)));
 
     BAutoDestroy = false;
     Collision = false;

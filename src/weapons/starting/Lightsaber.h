@@ -10,7 +10,6 @@ namespace horde {
 class LightsaberSkill : public MainWeaponSkill {
 public:
     void ComputeProper() override;
-    void OneAttackComplete() override;
     void Shoot() override;
 
 private:
@@ -22,9 +21,8 @@ private:
     void SetAttackDir();
     bool InWhirlwind() const { return skillIndex > 0; }
 
-    Vector3 dir;                     // of this volley
+    Vector3 dir;                     // of this volley; a whirlwind turns on from the one before
     int volleySize = 0;              // blades in it, as of its start
-    int shootCnt = 0;                // the next of them
     int skillIndex = 0;              // whirlwind volleys started in this burst
     bool bCanWhirlwindChop = false;  // as of the burst's start
 };

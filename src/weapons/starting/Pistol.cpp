@@ -22,12 +22,7 @@ HORDE_COMPONENT(Pistol);
 
 void PistolSkill::ComputeProper() {
     MainWeaponSkill::ComputeProper();
-    AddEquipmentShots();
-}
-
-void PistolSkill::AddEquipmentShots() {
-    MaxAttackCnt += Hero().ExPistol();
-    attackCnt = MaxAttackCnt;
+    AddShots(Hero().ExPistol());
 }
 
 void PistolSkill::Shoot() {
@@ -35,12 +30,10 @@ void PistolSkill::Shoot() {
     PlayAnimation(false);
 }
 
-void SubmachineGunSkill::ComputeProper() {
-    InitData(skillId);
+void SubmachineGunSkill::InitData(int id) {
+    PistolSkill::InitData(id);
     _lvCD += GameSkillConfig::SubmachineGunCDRate;
-    MaxAttackCnt = ToInt(static_cast<float>(MaxAttackCnt) * GameSkillConfig::SubmachineGunBulletCntRate);
-    AddEquipmentShots();
-    ComputeProperComplete();
+    attackCnt = MaxAttackCnt = ToInt(static_cast<float>(MaxAttackCnt) * GameSkillConfig::SubmachineGunBulletCntRate);
 }
 
 void SubmachineGunSkill::Shoot() {

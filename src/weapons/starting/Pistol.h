@@ -12,15 +12,14 @@ class PistolSkill : public MainWeaponSkill {
 public:
     void ComputeProper() override;
     void Shoot() override;
-
-protected:
-    void AddEquipmentShots();
 };
 
 class SubmachineGunSkill final : public PistolSkill {
 public:
-    void ComputeProper() override;
     void Shoot() override;
+
+private:
+    void InitData(int id) override;
 };
 
 class PistolBullet : public Bullet {

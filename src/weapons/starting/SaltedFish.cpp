@@ -21,8 +21,7 @@ HORDE_COMPONENT(InvincibleSharkBullet);
 
 void SaltedFishSkill::ComputeProper() {
     MainWeaponSkill::ComputeProper();
-    MaxAttackCnt += Hero().ExKnife();
-    attackCnt = MaxAttackCnt;
+    AddShots(Hero().ExKnife());
 }
 
 void InvincibleSharkSkill::InitData(int id) {
@@ -34,21 +33,20 @@ void SaltedFishSkill::Shoot() {
     Player& hero = Hero();
     needAim = false;
     autoAim = true;
-    bFront = !bFront;
     if (attackDir == Vector3()) attackDir = Normalized(attackPos - hero.Position());
 
-    const Vector3 dir = bFront ? attackDir : -attackDir;
+    const Vector3 dir = curCnt % 2 == 0 ? attackDir : -attackDir;
     const Vector3 place = hero.Position() + slashDistance * dir;
     Create<SaltedFishBullet>(bSuper ? "InvincibleSharkBullet" : "SaltedFishBullet", place).InitData(dir);
     PlayWeaponSound(bSuper ? ESoundConfig::Wushidao1 : ESoundConfig::Wushidao, false);
     PlayAnimation(true);
-    if (bSuper && !std::exchange(bAttack, true)) hero.AddHp(EAddHpType::Vampirism, GameSkillConfig::SickleVampirism);
+    if (bSuper && curCnt == 0) hero.AddHp(EAddHpType::Vampirism, GameSkillConfig::SickleVampirism);
+    ++curCnt;
 }
 
 void SaltedFishSkill::OneAttackComplete() {
     MainWeaponSkill::OneAttackComplete();
-    attackDir = {};
-    bAttack = bFront = autoAim = false;
+    autoAim = false;
     MainWeaponSkill::PlayShootComplete();
 }
 

@@ -16,10 +16,6 @@ public:
 private:
     /// The aim is freed by the end of the burst, not of the clip.
     void PlayShootComplete() override {}
-
-    Vector3 attackDir;     // of this burst; zero between bursts
-    bool bFront = false;   // the last slash went along it
-    bool bAttack = false;  // this burst has healed
 };
 
 class InvincibleSharkSkill final : public SaltedFishSkill {

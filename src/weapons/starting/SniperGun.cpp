@@ -2,11 +2,11 @@
 
 #include "battle/hero/GameBullet.h"
 #include "battle/hero/Player.h"
-#include "data/AutoGenerate/WeaponRows.h"
 #include "data/HeroSkill.h"
 #include "engine/scene/Register.h"
 #include "framework/AppContext.h"
 #include "framework/managers/MainAssetManager.h"
+#include "weapons/BurstAim.h"
 #include "weapons/WeaponFactory.h"
 
 namespace horde {
@@ -95,8 +95,7 @@ void MagazineSkill::FitPipsToMagazine() const {
 
 void SuperSoakerSkill::InitData(int id) {
     MagazineSkill::InitData(id);
-    MaxAttackCnt *= 2;
-    attackCnt = MaxAttackCnt;
+    AddShots(MaxAttackCnt);
 }
 
 void SuperSoakerSkill::TickLoaded(float dt) {
@@ -114,7 +113,7 @@ void SuperSoakerSkill::TickLoaded(float dt) {
 void SniperGunBullet::InitData() {
     originPos = _position;
     range = AttackRange();
-    Shoot(cfg->findCloest ? GetCloestAttackPos(range) : GetAttackRangeEntityPos(range));
+    Shoot(LeadAim(*this));
     PlayWeaponSound(bSuper ? ESoundConfig::ShuiQiang : ESoundConfig::JujiQiang);
 }
 
