@@ -17,6 +17,7 @@ using Trace = std::vector<std::string>;
 class HookProbe final : public Component {
 public:
     std::function<void(const char*)> report = [](const char*) {};
+    Callback onDisable = [] {};
     Node* target = nullptr;
     HORDE_MORE_FIELDS(Component, target)
 
@@ -24,6 +25,7 @@ private:
     void OnStart() override { report("start"); }
     void OnUpdate() override { report("update"); }
     void OnLateUpdate() override { report("late"); }
+    void OnDisable() override { onDisable(); }
     void OnDestroy() override { report("destroy"); }
 };
 HORDE_COMPONENT(HookProbe);
@@ -89,6 +91,33 @@ TEST_F(SceneTest, NothingFiresAfterItsOwnerHasEnded) {
         EXPECT_EQ(cleanUps, 1);
         EXPECT_EQ(static_cast<bool>(handle), end == &Node::EndActivities);
     }
+}
+
+TEST_F(SceneTest, HidingReachesEveryChildThoughOneLeavesInItsHook) {
+    Node& parent = Node::Create("parent");
+    Node& leaver = Node::Create("leaver", &parent);
+    const Node& next = Node::Create("next", &parent);
+    leaver.Add<HookProbe>().onDisable = [&leaver] { leaver.DestroyNow(); };
+    parent.SetActive(false);
+    EXPECT_FALSE(next.ActiveInHierarchy());
+}
+
+TEST_F(SceneTest, AClipMayHideItsOwnNode) {
+    Node& node = InstantiateText("blink", R"({"components": {"Animator":
+        {"clips": {"vanish": {"length": 0.2, "tracks": {".active": [1, 0]}}}}}})");
+    auto& animator = node.GetComponent<Animator>();
+    animator.Play("vanish");
+    RunFor(0.3f);
+    EXPECT_EQ(animator.CurrentClip(), nullptr);
+}
+
+TEST_F(SceneTest, AFileThatCannotBeReplacedOrReachedIsAnError) {
+    const Path folder = dataFolder.path / "folder", loop = dataFolder.path / "loop";
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_symlink(loop, loop);
+    EXPECT_THROW(ReplaceFile(folder, "text"), Error);
+    EXPECT_THROW(ReadTextIfExists(loop), Error);
+    EXPECT_EQ(ReadTextIfExists(folder / "none"), std::nullopt);
 }
 
 TEST_F(SceneTest, AnExceptionInOneHookStopsNoOther) {

@@ -121,6 +121,18 @@ TEST_F(RecyclingList, ASidewaysListStartsAfterItsMargin) {
     EXPECT_EQ(InSight(), Range(1, 4));
 }
 
+TEST_F(RecyclingList, ADelayedBuildWaitsAFrameAndRepositionAppliesTheStoredCount) {
+    list.SetBDelayFrame(true);
+    Fill(2);
+    EXPECT_TRUE(bound.empty());
+    Step();
+    EXPECT_EQ(InSight(), Range(0, 1));
+
+    list.mTempDataCount = 4;
+    list.Reposition();
+    EXPECT_EQ(InSight(), Range(0, 3));
+}
+
 TEST_F(RecyclingList, AnAnimatedBuildBindsNoEntryTwiceWhenTheCountChanges) {
     list.mIsAnimation = true;
     bool loaded = false;
@@ -361,6 +373,21 @@ TEST_F(Carousel, AFlingSnapsOnlyOnceItIsSlowAndReportsItsArrivalOnce) {
     EXPECT_GT(arrivals[0], 1);
     EXPECT_EQ(selections, Range(1, arrivals[0]));
     EXPECT_EQ(RectOf(content).AnchoredPosition().x, -220 * arrivals[0]);
+}
+
+TEST_F(Carousel, ItsOwnerMayCutASnapShortWithOrWithoutAReport) {
+    AddCards(5);
+    RectOf(content).SetAnchoredPosition({-300, 0});
+    for (const bool reported : {false, true}) {
+        extras.StartSnap();
+        Step(2);
+        reported ? extras.EndSnap() : extras.BreakSnap();
+        const float stoppedAt = RectOf(content).AnchoredPosition().x;
+        RunFor(1);
+        EXPECT_EQ(RectOf(content).AnchoredPosition().x, stoppedAt);
+    }
+    extras.EndSnap();
+    EXPECT_EQ(arrivals, Indices{1});
 }
 
 TEST_F(Carousel, InitCopesWithNoCardsAndWithBeingRunAgain) {

@@ -20,7 +20,6 @@ float GlyphScale(const Projection& projection, float canvasScale) {
 }  // namespace
 
 void CanvasPainter::Draw() {
-    items.clear();
     CollectCanvasItems(items);
     for (const CanvasItem& item : items) {
         Guarded([&] { Draw(item); }, [&] { return "drawing " + item.graphic->Describe(); });

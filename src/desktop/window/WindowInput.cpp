@@ -29,6 +29,20 @@ bool IsFingerChange(const SDL_Event& event) {
            event.button.button == SDL_BUTTON_LEFT;
 }
 
+bool IsErasing(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE;
+}
+
+/// How many of the events one frame takes. However slow the frames are, each press and release must be seen where it
+/// happened, and each Backspace after what was typed before it.
+size_t CountForOneFrame(const std::vector<SDL_Event>& events) {
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (i > 0 && IsErasing(events[i]) && !events[i].key.repeat) return i;
+        if (IsFingerChange(events[i])) return i + 1;
+    }
+    return events.size();
+}
+
 }  // namespace
 
 WindowInput::WindowInput(const Window& window) : window(window) {}
@@ -51,9 +65,7 @@ void WindowInput::Pump() {
 
 void WindowInput::Poll(Input& input) {
     input.screenSize = window.Size();
-    // A frame ends at a press or a release, so that however slow it is, each is seen where it happened.
-    auto end = std::ranges::find_if(waiting, IsFingerChange);
-    if (end != waiting.end()) ++end;
+    const auto end = waiting.begin() + CountForOneFrame(waiting);
     std::for_each(waiting.begin(), end, [&](const SDL_Event& event) { Apply(event, input); });
     waiting.erase(waiting.begin(), end);
 }
@@ -68,6 +80,9 @@ void WindowInput::Apply(const SDL_Event& event, Input& input) const {
         input.wheel += event.wheel.preciseY;
     } else if (event.type == SDL_TEXTINPUT) {
         input.typed += event.text.text;
+    } else if (IsErasing(event)) {
+        input.SetKey(Key::Backspace, false);  // held down, it repeats as the letters do
+        input.SetKey(Key::Backspace, true);
     } else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !event.key.repeat) {
         for (const auto& [place, key] : keys) {
             if (place == event.key.keysym.scancode) input.SetKey(key, event.type == SDL_KEYDOWN);

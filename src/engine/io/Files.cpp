@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -65,7 +66,7 @@ std::string ReadText(const Path& path) {
 }
 
 std::optional<std::string> ReadTextIfExists(const Path& path) {
-    if (!std::filesystem::exists(path)) return std::nullopt;
+    if (access(path.c_str(), F_OK) != 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     return ReadText(path);
 }
 
@@ -77,7 +78,9 @@ void ReplaceFile(const Path& path, std::string_view bytes, FileAccess access) {
                             access == FileAccess::OwnerOnly ? ownerOnlyMode : everyoneMode);
         file.Write(bytes);
         file.Sync();
-        std::filesystem::rename(temporary, path);
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+            Fail("cannot replace {}: {}", path.string(), std::strerror(errno));
+        }
     } catch (...) {
         unlink(temporary.c_str());
         throw;

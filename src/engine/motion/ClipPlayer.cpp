@@ -93,10 +93,10 @@ void ClipPlayer::Advance(float delta) {
     const float reached = time + step;
     const bool wraps = looping && length > 0 && (reached >= length || reached < 0);
     time = wraps ? reached - std::floor(reached / length) * length : Clamp(reached, 0, length);
-    if (time != before) Pose();
-
-    if (current->events.empty() || step < 0) return;
     const unsigned play = plays;
+    if (time != before) Pose();  // hiding a node runs hooks, which may change the clip
+
+    if (play != plays || current->events.empty() || step < 0) return;
     RaiseEvents(before, wraps ? length : time);
     if (wraps && play == plays) RaiseEvents(-1, time);
 }

@@ -53,6 +53,8 @@ void Node::Siblings::Add(Node& node) {
 }
 
 void Node::Siblings::Remove(Node& node) {
+    // The last leaves no gap, which keeps the destruction of a large pool linear.
+    if (node.siblingSlot + 1 == nodes.size()) return nodes.pop_back();
     nodes[node.siblingSlot] = nullptr;
     ++gaps;
 }
@@ -102,8 +104,13 @@ void Node::RefreshActive() {
     const bool active = activeSelf && !finished && (!parent || parent->activeInHierarchy);
     if (activeInHierarchy == active) return;
     activeInHierarchy = active;
-    // By index: the hooks may add components and children.
-    for (size_t i = 0; i < Children().size(); ++i) Children()[i]->RefreshActive();
+    // By index: the hooks may add components and children. One that takes a child away shifts the rest, so the walk
+    // starts again; those that are up to date do nothing.
+    for (size_t i = 0; i < Children().size();) {
+        Node* child = Children()[i];
+        child->RefreshActive();
+        i = i < Children().size() && Children()[i] == child ? i + 1 : 0;
+    }
     for (size_t i = 0; i < components.size(); ++i) {
         if (!activeInHierarchy) components[i]->routines.End();
         components[i]->RefreshRunning();

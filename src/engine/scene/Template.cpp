@@ -132,7 +132,7 @@ private:
             build();
             for (Node* top : tops) top->templateRoot = true;
             Node::BeginTrees(tops);
-        } catch (const Error& failure) {
+        } catch (const std::exception& failure) {
             for (Node* top : tops) top->DestroyNow();
             Fail("{}: {}", source, failure.what());
         }
