@@ -82,10 +82,7 @@ std::string TextTable::LoadTexFromFile(std::string_view dataName) {
 }
 
 std::string TextTable::LoadTexFromResource(std::string_view dataName) {
-    const std::string name = fmt::format("{}{}", ConfigDefine::GetResourcesConfigOutPath(), dataName);
-    const std::optional<std::string> text = Resources::LoadText(name);
-    if (!text) Fail("missing text resource {}", name);
-    return *text;
+    return Resources::GetText(fmt::format("{}{}", ConfigDefine::GetResourcesConfigOutPath(), dataName));
 }
 
 std::optional<size_t> TextTable::IndexOf(std::string_view key) const {

@@ -71,9 +71,7 @@ const MonsterConfigData* MonsterOrLog(const ConfigManager& config, int monsterId
 
 void ConfigManager::Init() {
     databaseManager.emplace();
-    const std::optional<std::string> text = Resources::LoadText("Barrage");
-    if (!text) Fail("missing text resource Barrage");
-    barrages = ParseBarrages(*text);
+    barrages = ParseBarrages(Resources::GetText("Barrage"));
 }
 
 const Barrage& ConfigManager::GetBarrage(int id) const {
@@ -120,7 +118,6 @@ void ConfigManager::AddSkillPrefabs(const SkillData& skill) {
         if (name) prefabs.emplace_back(name);
     };
     const ParamMap& params = skill.Params();
-    // The editor leaves the icon out of some skills, so it is read with the default that the battle will use.
     const int iconId = params.Int(SkillParam::iconId);
 
     add(FixedPrefab(skill.Type()));
@@ -133,7 +130,7 @@ void ConfigManager::AddSkillPrefabs(const SkillData& skill) {
             for (const auto& subBarrage : skill.SubBarrages()) SetBarragePrefabs(*subBarrage, prefabs);
             break;
         case ESkillType::Call:
-            if (const auto* called = MonsterOrLog(*this, ToInt(params.At(SkillParam::callMonsterId)))) {
+            if (const auto* called = MonsterOrLog(*this, params.Int(SkillParam::callMonsterId))) {
                 prefabs.push_back(called->path);
             }
             break;
@@ -142,14 +139,15 @@ void ConfigManager::AddSkillPrefabs(const SkillData& skill) {
 }
 
 void ConfigManager::SetBarragePrefabs(const ParamMap& skillParam, std::vector<std::string>& names) const {
-    const int barrageId = ToInt(skillParam.At(SkillParam::barrageId));
+    const int barrageId = skillParam.Int(SkillParam::barrageId);
     if (barrageId <= 0) return;
-    const BulletType type = GetBarrage(barrageId).Bullet.type;
-    if (type == BulletType::Ray) {
+    const Barrage* curtain = FindBarrage(barrageId);
+    if (!curtain) return Debug::LogError("no assets for unknown bullet curtain {}", barrageId);
+
+    if (curtain->Bullet.type == BulletType::Ray) {
         names.emplace_back("EnemyRay");
-    } else if (type == BulletType::Normal) {
-        for (std::string& name : BulletPrefabs(ToInt(skillParam.At(SkillParam::icicle))))
-            names.push_back(std::move(name));
+    } else if (curtain->Bullet.type == BulletType::Normal) {
+        for (std::string& name : BulletPrefabs(skillParam.Int(SkillParam::icicle))) names.push_back(std::move(name));
     }
 }
 

@@ -104,7 +104,8 @@ public:
     void RandomFour(int except, bool isSuper, std::vector<const HeroSkillConfigData*>& result) const;
 
     /// The assets that a monster's entrance and skills need, with repeats, but not the monster's own. The next call
-    /// empties the list.
+    /// empties the list. The list is only a hint for loading, so a flawed skill must not cost the battle: a missing
+    /// parameter reads as it will in battle, and an unknown monster or curtain is logged and adds nothing.
     const std::vector<std::string>& GetMonsterNeedPrefabs(int monsterId);
     /// Appends the assets that one bullet curtain needs.
     void SetBarragePrefabs(const ParamMap& skillParam, std::vector<std::string>& names) const;

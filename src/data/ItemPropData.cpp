@@ -1,6 +1,7 @@
 #include "data/ItemPropData.h"
 
 #include "data/ConfigManager.h"
+#include "data/ItemId.h"
 #include "engine/core/Numbers.h"
 #include "framework/AppContext.h"
 #include "framework/managers/MainDataManager.h"
@@ -9,9 +10,6 @@
 
 namespace horde::Util {
 namespace {
-
-constexpr int hourOfGoldItem = 8010101;
-constexpr int coinItem = 10001;
 
 /// Stops at the largest amount rather than turn a reward into a debt.
 int CoinsFor(int hours) {
@@ -26,8 +24,8 @@ std::optional<ItemPropData> AddGoodsItem(int id, int num, bool bShow, EGoodsAddT
     if (!row) Fail("missing row of item {}", id);
     if (row->type != EItemType::Special) {
         AppContext::Data().AddGoodsItem(id, num, EGoodsAddType::Common, false);
-    } else if (id == hourOfGoldItem) {
-        id = coinItem;
+    } else if (id == ItemId::HourOfGold) {
+        id = ItemId::Coin;
         num = CoinsFor(num);
         AppContext::Data().AddGoodsItem(id, num, EGoodsAddType::Common, isUpdateNow);
     }

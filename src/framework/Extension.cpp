@@ -1,6 +1,5 @@
 #include "framework/Extension.h"
 
-#include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/AppContext.h"
 #include "framework/Debug.h"
+#include "framework/RequestPool.h"
 #include "framework/managers/MainAssetManager.h"
 
 namespace horde::Extension {
@@ -29,18 +29,51 @@ Vector3 MixInPlane(Vector3 from, Vector3 to, float t) {
     return {Vector2(to) * t + Vector2(from) * (1 - t), 0};
 }
 
-/// Gives `target` the sprite when it arrives and then calls `finish`, unless the target is gone by then.
-template <class Target, class Finish>
-void LoadSprite(Target& target, std::string_view res, Finish finish) {
-    const std::vector<std::string_view> parts = Split(res, "/");
-    if (parts.size() < 2) Fail("\"{}\" is not of the form atlas/sprite", res);
-    const auto onSprite = [target = Handle<Target>(&target), res = std::string(res), finish](const Sprite* sprite) {
-        if (!target) return;
-        target->sprite = sprite;
-        finish(*target);
-        if (!sprite) Debug::Log("Source error {}", res);
+struct ImageTarget {
+    Handle<Image> drawable;
+    bool setNativeSize = false;
+    float fixedWidth = noFixedWidth;
+
+    void OnSprite() const {
+        if (!drawable->sprite) return;
+        const bool hasFixedWidth = fixedWidth != noFixedWidth;
+        if (hasFixedWidth || setNativeSize) drawable->SetNativeSize();
+        if (hasFixedWidth) drawable->GetNode().SetLocalScale(fixedWidth / drawable->sprite->size.x);
+    }
+};
+
+struct RendererTarget {
+    Handle<SpriteRenderer> drawable;
+
+    void OnSprite() const { drawable->SetEnabled(true); }
+};
+
+/// Gives the target its sprite when that arrives, unless it is gone by then. Pooled bullets change their sprites all
+/// through a battle, so this allocates nothing once warm.
+template <class Target>
+void LoadSprite(const Target& target, std::string_view res) {
+    struct Request {
+        Target target;
+        std::string res;
     };
-    AppContext::Asset().LoadAtlas(parts[0], parts[1], res, onSprite);
+    static RequestPool<Request> requests;
+
+    const size_t slash = res.find('/');
+    if (slash == res.npos) Fail("\"{}\" is not of the form atlas/sprite", res);
+    const std::string_view rest = res.substr(slash + 1);
+
+    Request& request = requests.Take();
+    request.target = target;
+    request.res = res;
+    AppContext::Asset().LoadAtlas(res.substr(0, slash), rest.substr(0, rest.find('/')), res,
+                                  [&request](const Sprite* sprite) {
+                                      if (request.target.drawable) {
+                                          request.target.drawable->sprite = sprite;
+                                          request.target.OnSprite();
+                                          if (!sprite) Debug::Log("Source error {}", request.res);
+                                      }
+                                      requests.Give(request);
+                                  });
 }
 
 }  // namespace
@@ -198,17 +231,12 @@ Tween Popup(RectTransform& rect, Callback onComplete) {
 }
 
 void Source(Image& image, std::string_view res, bool setNativeSize, float fixedWidth) {
-    LoadSprite(image, res, [setNativeSize, fixedWidth](Image& loaded) {
-        if (!loaded.sprite) return;
-        const bool hasFixedWidth = fixedWidth != noFixedWidth;
-        if (hasFixedWidth || setNativeSize) loaded.SetNativeSize();
-        if (hasFixedWidth) loaded.GetNode().SetLocalScale(fixedWidth / loaded.sprite->size.x);
-    });
+    LoadSprite(ImageTarget{&image, setNativeSize, fixedWidth}, res);
 }
 
 void Source(SpriteRenderer& renderer, std::string_view res) {
     renderer.SetEnabled(false);
-    LoadSprite(renderer, res, [](SpriteRenderer& loaded) { loaded.SetEnabled(true); });
+    LoadSprite(RendererTarget{&renderer}, res);
 }
 
 Vector3 TwoCubicBezier1(float t, Vector3 fromPos, Vector3 toPos, Vector3 middlePos) {

@@ -41,9 +41,8 @@ void Load() {
 }
 
 void LoadLocal() {
-    const std::optional<std::string> table = Resources::LoadText(resourceName);
-    if (!table) Fail("missing text resource {}", resourceName);
-    const std::vector<std::string_view> lines = Split(*table, "\r\n");
+    const std::string table = Resources::GetText(resourceName);
+    const std::vector<std::string_view> lines = Split(table, "\r\n");
     NameMap<std::string> loaded;
     for (size_t i = 1; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;

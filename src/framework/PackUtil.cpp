@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <limits>
 #include <span>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/Error.h"
@@ -25,24 +25,15 @@ constexpr int64_t fileDataSize = 2 * intSize;
 
 Index packIndex;
 
-void AppendInt(std::string& bytes, int64_t value) {
-    if (value > std::numeric_limits<int>::max()) Fail("the pack would be larger than 2 GB");
-    for (int i = 0; i < intSize; ++i) bytes += static_cast<char>(value >> 8 * i);
-}
-
 int IntAt(std::string_view bytes, size_t offset) {
     uint32_t value = 0;
     for (int i = 0; i < intSize; ++i) value |= uint32_t{static_cast<unsigned char>(bytes.at(offset + i))} << 8 * i;
     return static_cast<int>(value);
 }
 
-void Scramble(std::string& bytes, size_t from, char key) {
-    dec(bytes, from, bytes.size() - from, key);
-}
-
 std::string BlockData(std::string_view block) {
-    std::string data(block.substr(1));
-    Scramble(data, 0, block.front());
+    std::string data;
+    wb(data, block.substr(1), block.front());
     return data;
 }
 
@@ -131,25 +122,38 @@ std::string write(const Entries& entries) {
     Debug::Log("header 长度{}", headerLength);
 
     std::string bytes(1, headerKey);
-    AppendInt(bytes, headerLength);
+    wi(bytes, headerLength, headerKey);
     int64_t start = headerStart + headerLength;
     for (const auto& [name, data] : entries) {
         const int64_t blockLength = std::ssize(data) + 1;
-        AppendInt(bytes, std::ssize(name) + fileDataSize);
-        bytes += name;
-        AppendInt(bytes, start);
-        AppendInt(bytes, blockLength);
+        wi(bytes, std::ssize(name) + fileDataSize, headerKey);
+        wb(bytes, name, headerKey);
+        wi(bytes, start, headerKey);
+        wi(bytes, blockLength, headerKey);
         start += blockLength;
     }
-    Scramble(bytes, 1, headerKey);
 
     for (const auto& [name, data] : entries) {
         const char blockKey = static_cast<char>(Random::Range(0, blockKeyCount));
         bytes += blockKey;
-        bytes += data;
-        Scramble(bytes, bytes.size() - data.size(), blockKey);
+        wb(bytes, data, blockKey);
     }
     return bytes;
+}
+
+void wi(std::string& file, int64_t num, char key) {
+    if (!std::in_range<int>(num)) Fail("the pack would be larger than 2 GB");
+    for (int i = 0; i < intSize; ++i) wbunit(file, static_cast<char>(num >> 8 * i), key);
+}
+
+void wb(std::string& file, std::string_view bytes, char key) {
+    const size_t from = file.size();
+    file += bytes;
+    dec(file, from, bytes.size(), key);
+}
+
+void wbunit(std::string& file, char byte, char key) {
+    file += static_cast<char>(byte ^ key);
 }
 
 std::string prepare(const Path& path) {

@@ -35,6 +35,10 @@ void pack(const Path& root, const Path& outPath, const std::vector<std::string>&
 /// The two halves of `pack`: the files of a folder, and the bytes of a pack that holds them.
 Entries collect(const Path& root, const std::vector<std::string>& exclude = {});
 std::string write(const Entries& entries);
+/// Append to a pack's bytes, XORed with `key`: an integer that fits 32 bits, several bytes, and one byte.
+void wi(std::string& file, int64_t num, char key);
+void wb(std::string& file, std::string_view bytes, char key);
+void wbunit(std::string& file, char byte, char key);
 
 /// Indexes a pack, and returns its bytes with the header unscrambled. A damaged pack throws and leaves no index.
 std::string prepare(const Path& path);

@@ -1,11 +1,24 @@
 #include "publish/Pack.h"
 
+#include "data/text/ExcelConverter.h"
 #include "engine/core/Error.h"
 #include "engine/io/Crypto.h"
 #include "framework/PackUtil.h"
 #include "framework/app/GameApp.h"
 
 namespace horde {
+namespace {
+
+/// With the game's own reader: a head that it refuses would stop the start of every player who downloads the pack.
+size_t CountColumns(std::string_view name, int line, std::string_view head) {
+    try {
+        return ExcelConverter::SerializeExcelHead(head).size();
+    } catch (const Error& error) {
+        Fail("{}, line {}: {}", name, line, error.what());
+    }
+}
+
+}  // namespace
 
 TableSources ReadTables(const Path& folder) {
     TableSources tables;
@@ -16,7 +29,7 @@ TableSources ReadTables(const Path& folder) {
 }
 
 std::string TableText(std::string_view name, std::string_view source) {
-    constexpr std::string_view separator = "|*|";
+    constexpr std::string_view separator = ExcelConverter::SEPARATOR;
     std::string text;
     size_t columns = 0;
     int number = 0;
@@ -30,9 +43,10 @@ std::string TableText(std::string_view name, std::string_view source) {
         if (line.find('\r') != line.npos || Split(converted, separator) != cells) {
             Fail("{}, line {}: a cell holds a line break or \"{}\"", name, number, separator);
         }
-        if (text.empty()) columns = cells.size();
-        if (cells.size() > columns)
+        if (text.empty()) columns = CountColumns(name, number, converted);
+        if (cells.size() > columns) {
             Fail("{}, line {}: {} cells under a head of {}", name, number, cells.size(), columns);
+        }
         text.append(text.empty() ? "" : "\r\n").append(converted);
     }
     if (text.empty()) Fail("{} has no head line", name);

@@ -14,7 +14,7 @@ namespace horde {
 namespace {
 
 constexpr std::string_view usage = R"(Usage:
-  publisher keys PRIVATE_KEY PUBLIC_KEY              makes a key pair, unless both files exist
+  publisher keys PRIVATE_KEY PUBLIC_KEY              makes a private key unless there is one, and writes its public key
   publisher pack TABLES MODULE PRIVATE_KEY FOLDER    writes Lua.pack and Lua.meta
   publisher supplements FOLDER                       writes the six metadata supplements
   publisher sound RECIPE WAV                         synthesises one sound
@@ -25,18 +25,22 @@ void Write(const Path& file, std::string_view bytes, FileAccess access = FileAcc
     ReplaceFile(file, bytes, access);
 }
 
-/// Both files hold hexadecimal digits. An existing pair is kept: a new one would void every pack signed so far.
+std::string ReadKey(const Path& file) {
+    const std::optional<std::string> key = FromHex(Trim(ReadText(file)));
+    if (!key) Fail("{} holds no key", file.string());
+    return *key;
+}
+
+/// Both files hold hexadecimal digits. A private key is never replaced: every game shipped so far trusts only that one.
 void MakeKeys(const Path& privateFile, const Path& publicFile) {
-    if (std::filesystem::exists(privateFile) && std::filesystem::exists(publicFile)) return;
-    const Ed25519::KeyPair keys = Ed25519::MakeKeyPair();
-    Write(privateFile, ToHex(keys.privateKey), FileAccess::OwnerOnly);
-    Write(publicFile, ToHex(keys.publicKey));
+    if (!std::filesystem::exists(privateFile)) {
+        Write(privateFile, ToHex(Ed25519::MakeKeyPair().privateKey), FileAccess::OwnerOnly);
+    }
+    Write(publicFile, ToHex(Ed25519::PublicKeyOf(ReadKey(privateFile))));
 }
 
 void PublishPack(const Path& tables, const Path& module, const Path& privateFile, const Path& folder) {
-    const std::optional<std::string> privateKey = FromHex(Trim(ReadText(privateFile)));
-    if (!privateKey) Fail("{} holds no key", privateFile.string());
-    const std::string pack = MakePack(ReadTables(tables), ReadBytes(module), *privateKey);
+    const std::string pack = MakePack(ReadTables(tables), ReadBytes(module), ReadKey(privateFile));
     Write(folder / GameApp::remotePack, pack);
     Write(folder / GameApp::remoteDigest, StringEncrypt::PackDigest(pack));
 }

@@ -13,24 +13,19 @@
 #include "framework/managers/MainDataManager.h"
 #include "framework/managers/MainEventManager.h"
 #include "framework/managers/MainPlayerManager.h"
+#include "hotupdate/managers/Passive.h"
 #include "support/EngineFixture.h"
+#include "support/FailureOf.h"
 
 namespace horde::data_test {
 
-template <class Interface>
-struct Idle : Interface {
-    void Init() override {}
-    void Enter() override {}
-    void Tick() override {}
-};
-
-struct Tasks : Idle<MainChallengeManager> {
+struct Tasks : Passive<MainChallengeManager> {
     using Counts = std::vector<std::pair<EChallenge, int>>;
     void AddTaskCnt(EChallenge type, int num) override { counted.emplace_back(type, num); }
     Counts counted;
 };
 
-struct Events : Idle<MainEventManager> {
+struct Events : Passive<MainEventManager> {
     void Off(GameEvent, ListenerId) override {}
     void OffAll(GameEvent) override {}
     ListenerId Listen(GameEvent, EventListener, LifeToken) override { return 0; }
@@ -38,13 +33,13 @@ struct Events : Idle<MainEventManager> {
     std::vector<GameEvent> raised;
 };
 
-struct Store : Idle<MainDataManager> {
+struct Store : Passive<MainDataManager> {
     const SharedList<SkillGroupData>* GetMonsterSkillGroups(int) override { return groups.get(); }
     void AddGoodsItem(int, int, EGoodsAddType, bool) override {}
     std::shared_ptr<SharedList<SkillGroupData>> groups;
 };
 
-struct Unlocks : Idle<MainPlayerManager> {
+struct Unlocks : Passive<MainPlayerManager> {
     bool SkillHasUnlock(int id) override { return weapons.contains(id); }
     int GetItemCount(int) override { return 0; }
     void Check() override {}
@@ -56,16 +51,6 @@ struct Unlocks : Idle<MainPlayerManager> {
     float GetTalentAtt(EEvolutionAtt, float) override { return 0; }
     std::set<int> weapons;
 };
-
-/// The message of the Error that `action` throws.
-inline std::string FailureOf(const Callback& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "no failure";
-}
 
 /// From the form kept in content/tables, with tabs and LF, to the form in the pack.
 inline std::string TableText(std::string_view source) {

@@ -182,11 +182,22 @@ TEST_F(MonsterAssets, FollowFromTheSkillsAndTheirParameters) {
     };
     for (const auto& [skills, names] : cases) EXPECT_EQ(Needed(2, skills), names) << skills;
     EXPECT_EQ(Needed(1, R"({"id":3020701,"paramDic":{"callMonsterId":2}})"), (Names{"KingArt", "Rat"}));
-    EXPECT_THROW(Needed(2, R"({"id":3020501})"), Error);
-    EXPECT_THROW(Needed(2, R"({"id":3020501,"paramDic":{"barrageId":999999}})"), Error);
 
     const_cast<Barrage&>(config.GetBarrage(1)).Bullet.type = BulletType::Ray;
     EXPECT_EQ(Needed(2, R"({"id":3020501,"paramDic":{"barrageId":1,"icicle":1}})"), Names{"EnemyRay"});
+}
+
+TEST_F(MonsterAssets, AFlawedSkillCostsOnlyItsOwnAssets) {
+    const std::pair<const char*, Names> cases[] = {
+        {R"({"id":3020501})", {"EnemyMine"}},
+        {R"({"id":3020701})", {"EnemyMine"}},
+        {R"({"id":3020501,"paramDic":{"barrageId":999999},"subBarrageList":[{},{"barrageId":1}]})",
+         {"EnemyBullet", "EnemyMine"}},
+    };
+    for (const auto& [skill, names] : cases) {
+        EXPECT_EQ(Needed(2, fmt::format(R"({},{{"id":3021301}})", skill)), names) << skill;
+    }
+    EXPECT_TRUE(Logged("unknown bullet curtain 999999"));
 }
 
 TEST_F(MonsterAssets, MonsterWithoutGroupsOrRowNeedsNoSkillAssets) {

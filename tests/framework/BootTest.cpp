@@ -1,7 +1,10 @@
 // The start, from the first frame to the first scene, and what reaches the boot component afterwards.
+#include "data/ConfigManager.h"
 #include "data/records/PlayerData.h"
 #include "engine/io/Crypto.h"
 #include "engine/scene/Scene.h"
+#include "framework/Bridge.h"
+#include "framework/IDManager.h"
 #include "framework/PackUtil.h"
 #include "framework/Settings.h"
 #include "framework/StringEncrypt.h"
@@ -10,8 +13,12 @@
 #include "framework/app/UISplash.h"
 #include "framework/managers/MainAdManager.h"
 #include "framework/managers/MainAnalyticsManager.h"
+#include "framework/managers/MainDialogManager.h"
+#include "framework/managers/MainEvolutionManager.h"
+#include "framework/managers/MainFlyEffectManager.h"
 #include "framework/managers/MainPayManager.h"
 #include "hotupdate/managers/Passive.h"
+#include "support/FailureOf.h"
 #include "support/GameFixture.h"
 
 namespace horde {
@@ -222,6 +229,48 @@ TEST_F(BootTest, TheSplashFollowsProgressWhichNeverFallsWithinAPhase) {
 }
 
 Texts heard;
+
+// A creation stops at the first class of the wrong type, so spoiling them from the back shows their order.
+TEST_F(BootTest, TheModulesClassesAreMadeInAFixedOrder) {
+    constexpr std::string_view names[] = {
+        "AssetManager",     "SceneSwitchManager", "TimeManager",          "PoolManager",      "EventManager",
+        "DataManager",      "EvolutionManager",   "GameChallengeManager", "SignInManager",    "PlayerManager",
+        "ChapterManager",   "EquipManager",       "DialogManager",        "PowerManager",     "OfflineManager",
+        "ShopManager",      "MonthCardManager",   "FundManager",          "ChallengeManager", "UIManager",
+        "PayManager",       "AdManager",          "RedPointManager",      "TutorialManager",  "FlyEffectManager",
+        "EquipSkillCreator"};
+    // Managers are never freed. Held here, they do not count as leaks.
+    [[gnu::used]] static AppContext::Managers abandoned[std::size(names)];
+    Bridge::Bind(ports.loader.module);
+    for (size_t i = std::size(names); i-- > 0;) {
+        ports.loader.module.Add<IDManager>(std::string(names[i]));
+        const std::string failure = FailureOf(AppContext::InitCore);
+        EXPECT_TRUE(failure.starts_with(fmt::format("{} does not derive", names[i]))) << failure;
+        abandoned[i] = std::exchange(AppContext::managers, {});
+    }
+}
+
+template <class Interface, int place>
+struct Witness final : Interface {
+    void Init() override {
+        EXPECT_FALSE(AppContext::Config().AllLevel().empty());
+        EXPECT_TRUE(Saved<PlayerData>().Loaded());
+        heard.push_back(fmt::format("init {}", place));
+    }
+    void Enter() override { heard.push_back(fmt::format("enter {}", place)); }
+    void Tick() override { heard.push_back(fmt::format("tick {}", place)); }
+};
+
+TEST_F(BootTest, AllManagersAreInitialisedBeforeAnyIsEnteredAndTickInTheSameOrder) {
+    ports.loader.module.Add<Witness<MainEvolutionManager, 1>>("EvolutionManager");
+    ports.loader.module.Add<Witness<MainDialogManager, 2>>("DialogManager");
+    ports.loader.module.Add<Witness<MainFlyEffectManager, 3>>("FlyEffectManager");
+    Launch();
+    ASSERT_TRUE(RunUntilManagers());
+    Step();
+    EXPECT_EQ(heard,
+              (Texts{"init 1", "init 2", "init 3", "enter 1", "enter 2", "enter 3", "tick 1", "tick 2", "tick 3"}));
+}
 
 struct ListeningAds final : Passive<MainAdManager> {
     void OnVideo(bool success) override { heard.push_back(success ? "watched" : "skipped"); }

@@ -142,6 +142,7 @@ TEST(Crypto, ASignatureHoldsOnlyForItsKeyAndMessage) {
     std::string altered = signature;
     altered[0] ^= 1;
 
+    EXPECT_EQ(Ed25519::PublicKeyOf(keys.privateKey), keys.publicKey);
     EXPECT_TRUE(Ed25519::Verify(keys.publicKey, "module", signature));
     EXPECT_FALSE(Ed25519::Verify(keys.publicKey, "modulf", signature));
     EXPECT_FALSE(Ed25519::Verify(keys.publicKey, "module", altered));

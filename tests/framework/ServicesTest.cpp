@@ -11,29 +11,14 @@
 #include "framework/managers/MainAudioManager.h"
 #include "framework/managers/MainEventManager.h"
 #include "framework/managers/MainRedPointManager.h"
+#include "hotupdate/managers/Passive.h"
 #include "support/EngineFixture.h"
+#include "support/FailureOf.h"
 
 namespace horde {
 namespace {
 
-/// The message of the Error that `action` throws; empty when it throws none.
-std::string FailureOf(const Callback& action) {
-    try {
-        action();
-    } catch (const Error& failure) {
-        return failure.what();
-    }
-    return {};
-}
-
-template <class Interface>
-struct Idle : Interface {
-    void Tick() override {}
-    void Init() override {}
-    void Enter() override {}
-};
-
-struct Events final : Idle<MainEventManager> {
+struct Events final : Passive<MainEventManager> {
     void Off(GameEvent name, ListenerId listener) override { signals[name].Remove(listener); }
     void OffAll(GameEvent name) override { signals[name].Clear(); }
     ListenerId Listen(GameEvent name, EventListener listener, LifeToken owner) override {
@@ -48,7 +33,7 @@ struct Events final : Idle<MainEventManager> {
     std::vector<int> raised;
 };
 
-struct Dots final : Idle<MainRedPointManager> {
+struct Dots final : Passive<MainRedPointManager> {
     int GetSelfRedPointNum(ERedPointType) override { return 1; }
     void AddListener() override {}
 };

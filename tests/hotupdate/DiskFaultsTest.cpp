@@ -206,5 +206,20 @@ TYPED_TEST(FaultyDisk, IsSaidOnceAndLeavesTheLastSaveWholeUntilItIsMended) {
     EXPECT_EQ(FromJson<PlayerInfo>(records.Get("PlayerData")).playerName, "2");
 }
 
+using UnmovableSave = GameFixture;
+
+TEST_F(UnmovableSave, ThatCannotBeReadIsNotOverwrittenOnceTheDiskIsMended) {
+    Boot();
+    ReplaceFile(DataManager::SaveFile(), "{ damaged");
+    DataManager data;
+    {
+        const ReadOnlyDisk fault(dataFolder.path);
+        data.Init();
+    }
+    data.datas.Get("PlayerData")->Save(false);
+    data.Tick();
+    EXPECT_EQ(ReadBytes(DataManager::SaveFile()), "{ damaged");
+}
+
 }  // namespace
 }  // namespace horde

@@ -1,12 +1,16 @@
+#include "data/ItemId.h"
 #include "data/records/ItemData.h"
 #include "data/records/LevelData.h"
 #include "engine/io/Json.h"
+#include "engine/sound/AudioSource.h"
 #include "framework/AppContext.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Entry.h"
 #include "framework/MyIntList.h"
 #include "framework/managers/MainAssetManager.h"
+#include "framework/managers/MainAudioManager.h"
 #include "framework/managers/MainEventManager.h"
+#include "framework/managers/MainPlayerManager.h"
 #include "framework/managers/MainPoolManager.h"
 #include "hotupdate/Module.h"
 #include "hotupdate/managers/ChapterManager.h"
@@ -105,10 +109,42 @@ TEST_F(ModuleManagers, OnlyAPieceOfTheSlotCanBeWorn) {
     EXPECT_EQ(equipment.GetWearEquipId(EquipManager::weaponSlot), dagger);
 }
 
+TEST_F(ModuleManagers, TheTwoSwitchesActOnWhatIsPlaying) {
+    Lifetime humming;
+    MainAudioManager::Instance().PlayLoop(ESoundConfig::Warning, humming);
+    Step(2);
+    MainPlayerManager& player = AppContext::Player();
+    for (const bool on : {false, true}) {
+        player.SetBSound(on);
+        EXPECT_EQ(MainAudioManager::Instance().GetAudio(0)->source->IsPlaying(), on);
+    }
+    humming.End();
+    for (const bool on : {false, true}) {
+        player.SetBMusic(on);
+        EXPECT_EQ(ports.sound.loops.empty(), !on);
+    }
+}
+
+using Talents = GameFixture;
+
+TEST_F(Talents, AddUpOverTheStepsTakenOnEachOfTheTwoTracks) {
+    ClearTable("EvolutionConfig");
+    for (const char* id : {"1", "2", "3"}) {
+        AddRow("EvolutionConfig", {{"id", id},
+                                   {"attribute", "70101"},
+                                   {"attributeVal", id},
+                                   {"specialAtt", "70203"},
+                                   {"specialAttVal", "25"}});
+    }
+    SetSavedRecord("EvolutionData", R"({"talentIndex":2,"talentSpecialIndex":1})");
+    Boot();
+    EXPECT_EQ(AppContext::Player().GetTalentAtt(EEvolutionAtt::Strength, 1), 3);
+    EXPECT_EQ(AppContext::Player().GetTalentAtt(EEvolutionAtt::MoveSpeed, 100), 0.25f);
+    EXPECT_EQ(AppContext::Player().GetTalentAtt(EEvolutionAtt::Life, 1), 0);
+}
+
 class Saving : public GameFixture {
 protected:
-    static constexpr int gold = 10001;
-
     static std::string Stored(std::string_view record) {
         return FromJson<OrderedMap<std::string, std::string>>(ReadText(DataManager::SaveFile())).Get(record);
     }
@@ -155,7 +191,7 @@ TEST_F(Saving, OneBadRecordCostsOnlyItself) {
     engine.Quit();
     EXPECT_EQ(StoredName(), "Ada");
     EXPECT_EQ(Stored("FromALaterVersion"), "{}");
-    EXPECT_EQ(Saved<ItemData>().Count(gold), 1000);
+    EXPECT_EQ(Saved<ItemData>().Count(ItemId::Coin), 1000);
     EXPECT_TRUE(fs::exists(dataFolder.path / "save.json.unreadable-1"));
 }
 

@@ -1,5 +1,6 @@
 #include "battle/GameContext.h"
 #include "battle/MoveManager.h"
+#include "data/AutoGenerate/ProgressRows.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -90,6 +91,18 @@ TEST_F(WindowsAndScenes, NoClickGetsThroughALockOrToAClosingPopup) {
     Click(probe->GetNode());
     Click(probe->GetNode());
     EXPECT_EQ(probe->clicks, 1);
+}
+
+TEST_F(WindowsAndScenes, AClickBesideAPopupClosesItOnlyWhenItsRowSaysSo) {
+    Module::UI().Popup(probed, 1);
+    RunFor(animationSeconds);
+    for (const bool closes : {false, true}) {
+        const_cast<UIConfigData&>(probe->Config()).closeOnClickSide = closes;
+        ClickAt({1, 1});
+        RunFor(animationSeconds);
+        EXPECT_EQ(Module::UI().HasPopup(), !closes);
+    }
+    EXPECT_EQ(probe->clicks, 0);
 }
 
 TEST_F(WindowsAndScenes, AWindowStillLoadingWhenItsSceneIsLeftNeverShows) {

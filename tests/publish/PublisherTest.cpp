@@ -6,6 +6,7 @@
 #include "publish/Pack.h"
 #include "publish/Synth.h"
 #include "support/EngineFixture.h"
+#include "support/FailureOf.h"
 
 namespace horde {
 namespace {
@@ -37,15 +38,12 @@ TEST_F(Publisher, ATableThatWouldNotLoadAsWrittenIsRefusedWithItsPlace) {
     const std::pair<const char*, const char*> faults[] = {
         {"\n", "Things has no head"},          {"A/a\n\n1\t2", "Things, line 3"},
         {"A/a\tB/b\n1|*|2", "Things, line 2"}, {"A/a\tB/b\n1|*\t2", "Things, line 2"},
-        {"A/a\n1\r2", "Things, line 2"},
+        {"A/a\n1\r2", "Things, line 2"},       {"A/a\tb\n1\t2", "Things, line 1"},
+        {"A/a\t\n1", "Things, line 1"},
     };
     for (const auto& [source, message] : faults) {
-        try {
-            TableText("Things", source);
-            ADD_FAILURE() << "accepted " << source;
-        } catch (const Error& failure) {
-            EXPECT_TRUE(std::string_view(failure.what()).starts_with(message)) << failure.what();
-        }
+        const std::string failure = FailureOf([&] { TableText("Things", source); });
+        EXPECT_TRUE(failure.starts_with(message)) << source << ": " << failure;
     }
 }
 

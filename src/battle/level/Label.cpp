@@ -84,9 +84,8 @@ float BadgeMargin(DamageSkill badge) {
 HORDE_COMPONENT(Label);
 
 void Label::Init() {
-    const std::optional<std::string> text = Resources::LoadText("font");
-    if (!text) Fail("missing text resource font");
-    for (const std::string_view record : Split(*text, ";")) {
+    const std::string text = Resources::GetText("font");
+    for (const std::string_view record : Split(text, ";")) {
         if (!Trim(record).empty()) ReadGlyph(Trim(record));
     }
 }
@@ -143,7 +142,8 @@ void Label::Tick(float delta) {
 }
 
 void Label::Sample(float time) {
-    const auto end = std::find_if(states.begin() + 1, states.end(), [time](const auto& state) { return state.t > time; });
+    const auto end =
+        std::find_if(states.begin() + 1, states.end(), [time](const auto& state) { return state.t > time; });
     if (end == states.end()) {
         GameContext::Entity().ReleaseLabel(*this);
         return;

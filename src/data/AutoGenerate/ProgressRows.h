@@ -140,7 +140,7 @@ struct SoundConfigData {
     std::string desc1;
     std::string desc;
     float magnification = 0;  // volume
-    float interval = 0;       // least seconds between two gated starts
+    float interval = 0;       // kept on the playing record; the replay gate goes by the clip's length
 
     HORDE_FIELDS(iD, soundName, desc1, desc, magnification, interval)
 };

@@ -2,6 +2,7 @@
 
 #include "data/AutoGenerate/Databases.h"
 #include "data/ConfigManager.h"
+#include "data/ItemId.h"
 #include "data/records/FirstRunGrant.h"
 #include "framework/AppContext.h"
 #include "framework/Debug.h"
@@ -49,7 +50,8 @@ int Item::Count(int id) const {
 }
 
 void ItemData::OnInitData() {
-    constexpr std::pair<std::string_view, int> currencies[] = {{"coin", 10001}, {"diamond", 10003}, {"love", 10002}};
+    constexpr std::pair<std::string_view, int> currencies[] = {
+        {"coin", ItemId::Coin}, {"diamond", ItemId::Diamond}, {"love", ItemId::Love}};
     for (const auto& [entry, id] : currencies) {
         const std::span<const int> grant = FirstRunGrant(entry);
         if (!grant.empty()) Data().Add(id, grant.front());

@@ -95,8 +95,8 @@ namespace TriggerParam {
 
 inline constexpr std::string_view name = "name";
 inline constexpr std::string_view stage = "stage";
-inline constexpr std::string_view symbol =
-    "symbol";  // after the last loop: -1 or 0 next stage, 1 stage 0, else repeat; 999 marks the death group
+/// What follows the last loop: -1 or 0 the next stage, 1 stage 0, else a repeat. 999 marks the death group.
+inline constexpr std::string_view symbol = "symbol";
 inline constexpr std::string_view weight = "weight";      // 0 or less is never picked
 inline constexpr std::string_view rangeMin = "rangeMin";  // squared distance to the hero, exclusive
 inline constexpr std::string_view rangeMax = "rangeMax";  // inclusive
@@ -106,8 +106,8 @@ inline constexpr std::string_view loopCountMin = "loopCountMin";
 inline constexpr std::string_view loopCountMax = "loopCountMax";
 inline constexpr std::string_view durationMin = "durationMin";
 inline constexpr std::string_view durationMax = "durationMax";
-inline constexpr std::string_view maxActiveCnt =
-    "maxActiveCnt";  // starts in a row within a stage; 0 or less for no limit
+/// How often the group may start in a row within its stage; 0 or less for no limit.
+inline constexpr std::string_view maxActiveCnt = "maxActiveCnt";
 
 /// The editor's label.
 std::string_view GetName(std::string_view key);

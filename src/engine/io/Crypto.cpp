@@ -42,6 +42,13 @@ std::string Export(const Key& key, decltype(&EVP_PKEY_get_raw_public_key) get) {
     return bytes;
 }
 
+Key ImportPrivate(std::string_view privateKey) {
+    Check(privateKey.size() == keySize, "use a private key that is not 32 bytes long");
+    Key key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, In(privateKey), keySize), EVP_PKEY_free);
+    Check(key != nullptr, "read the private key");
+    return key;
+}
+
 }  // namespace
 
 std::string Md5(std::string_view bytes) {
@@ -72,11 +79,14 @@ Ed25519::KeyPair Ed25519::MakeKeyPair() {
     return {Export(key, EVP_PKEY_get_raw_private_key), Export(key, EVP_PKEY_get_raw_public_key)};
 }
 
+std::string Ed25519::PublicKeyOf(std::string_view privateKey) {
+    return Export(ImportPrivate(privateKey), EVP_PKEY_get_raw_public_key);
+}
+
 std::string Ed25519::Sign(std::string_view privateKey, std::string_view message) {
-    Check(privateKey.size() == keySize, "sign with a key that is not 32 bytes long");
-    const Key key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, In(privateKey), keySize), EVP_PKEY_free);
+    const Key key = ImportPrivate(privateKey);
     const Context context = MakeContext();
-    Check(key && EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1, "use the private key");
+    Check(EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1, "use the private key");
 
     std::string signature(signatureSize, 0);
     size_t size = signature.size();

@@ -24,6 +24,8 @@ struct KeyPair {
 };
 
 KeyPair MakeKeyPair();
+/// Throws for a malformed key.
+std::string PublicKeyOf(std::string_view privateKey);
 /// 64 bytes. Throws for a malformed key.
 std::string Sign(std::string_view privateKey, std::string_view message);
 /// False for a malformed key or signature too.

@@ -87,6 +87,12 @@ std::optional<std::string> LoadText(std::string_view name) {
     return ReadTextIfExists(ContentFile("text", name, ".txt"));
 }
 
+std::string GetText(std::string_view name) {
+    std::optional<std::string> text = LoadText(name);
+    if (!text) Fail("missing text resource {}", name);
+    return std::move(*text);
+}
+
 template <class T>
 const T* Find(std::string_view name) {
     static NameMap<std::optional<T>> loaded;

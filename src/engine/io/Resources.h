@@ -19,6 +19,8 @@ namespace Resources {
 
 /// content/text/<name>.txt without a byte-order mark, or none.
 std::optional<std::string> LoadText(std::string_view name);
+/// The same, for a text that must be there.
+std::string GetText(std::string_view name);
 
 /// Null when there is no such file. `T` is one of:
 ///   Sprite     "Atlas/name"  content/art/Atlas/name.svg

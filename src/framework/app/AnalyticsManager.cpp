@@ -1,5 +1,6 @@
 #include "framework/app/AnalyticsManager.h"
 
+#include "data/ItemId.h"
 #include "data/records/PlayerData.h"
 #include "engine/Engine.h"
 #include "engine/scene/Register.h"
@@ -12,9 +13,6 @@
 
 namespace horde {
 namespace {
-
-constexpr int coinItem = 10001;
-constexpr int diamondItem = 10003;
 
 AnalyticsPort& Port() {
     return Engine::Current().ports.analytics;
@@ -77,8 +75,8 @@ void AnalyticsManager::SetSuperProperties() {
     superProperties.Set("lifetime", Record().LifeTime());
     superProperties.Set("main_level", AppContext::Chapter().ChapterId());
     superProperties.Set("match_levelnum", Record().PlayGameCnt());
-    superProperties.Set("begin_coin_num", player.GetItemCount(coinItem));
-    superProperties.Set("begin_diamond_num", player.GetItemCount(diamondItem));
+    superProperties.Set("begin_coin_num", player.GetItemCount(ItemId::Coin));
+    superProperties.Set("begin_diamond_num", player.GetItemCount(ItemId::Diamond));
     superProperties.Set("role_level", player.Lv());
     Port().SetSuperProperties(superProperties);
 }

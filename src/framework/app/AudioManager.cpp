@@ -59,12 +59,10 @@ void AudioManager::PlaySound(ESoundConfig id, std::function<void(int)> onPlay, b
     const SoundConfigData* row = AudibleRow(id);
     if (!row || (bInterval && !PassGate(id))) return;
 
-    if (freeRequests.empty()) freeRequests.push_back(&requests.emplace_back());
-    Request* waiting = freeRequests.back();
-    freeRequests.pop_back();
+    Request* waiting = &requests.Take();
     *waiting = {id, row, std::move(onPlay), bLoop, bInterval};
     AppContext::Asset().GetAudio(row->soundName, [this, waiting](const AudioClip* clip) {
-        freeRequests.push_back(waiting);
+        requests.Give(*waiting);
         OnClip(std::exchange(*waiting, {}), clip);
     });
 }
@@ -127,7 +125,7 @@ void AudioManager::StopSound(int id) {
 void AudioManager::StopAllSound(bool bIgnoreLoop) {
     for (size_t i = playingSound.size(); i-- > 0;) {
         Audio& audio = *playingSound[i];
-        audio.bLoop && bIgnoreLoop ? audio.source->Pause() : Release(audio);
+        audio.bLoop&& bIgnoreLoop ? audio.source->Pause() : Release(audio);
     }
 }
 

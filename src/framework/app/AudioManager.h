@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/RequestPool.h"
 #include "framework/managers/MainAudioManager.h"
 
 namespace horde {
@@ -56,9 +57,7 @@ private:
     std::vector<Audio*> playingSound;  // playing or paused, in start order
     std::map<ESoundConfig, Gate> soundDic;
 
-    // Reused, so that a sound allocates nothing once warm.
-    std::deque<Request> requests;
-    std::vector<Request*> freeRequests;
+    RequestPool<Request> requests;
 };
 
 }  // namespace horde

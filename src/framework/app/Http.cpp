@@ -7,9 +7,9 @@ namespace horde {
 namespace {
 
 /// A GET when there is no form.
-Task Attempt(std::string url, std::optional<WebRequest::Form> form, OnHttp onSuccess, Callback onFail, int maxCount,
-             float retryInterval) {
-    for (int nowCount = 0;;) {
+Task Attempt(std::string url, std::optional<WebRequest::Form> form, OnHttp onSuccess, Callback onFail, int nowCount,
+             int maxCount, float retryInterval) {
+    while (true) {
         const std::shared_ptr<WebRequest> request = form ? WebRequest::Post(url, *form) : WebRequest::Get(url);
         co_await UntilDone(request);
         if (request->Succeeded()) {
@@ -29,14 +29,24 @@ Http& Http::Instance() {
 }
 
 RoutineHandle Http::Get(std::string url, OnHttp onSuccess, Callback onFail, int maxCount, float retryInterval) {
-    return StartRoutine(
-        Attempt(std::move(url), std::nullopt, std::move(onSuccess), std::move(onFail), maxCount, retryInterval));
+    return StartRoutine(doGet(std::move(url), std::move(onSuccess), std::move(onFail), 0, maxCount, retryInterval));
 }
 
 RoutineHandle Http::Post(std::string url, WebRequest::Form data, OnHttp onSuccess, Callback onFail, int maxCount,
                          float retryInterval) {
     return StartRoutine(
-        Attempt(std::move(url), std::move(data), std::move(onSuccess), std::move(onFail), maxCount, retryInterval));
+        doPost(std::move(url), std::move(data), std::move(onSuccess), std::move(onFail), 0, maxCount, retryInterval));
+}
+
+Task Http::doGet(std::string url, OnHttp onSuccess, Callback onFail, int nowCount, int maxCount, float retryInterval) {
+    return Attempt(std::move(url), std::nullopt, std::move(onSuccess), std::move(onFail), nowCount, maxCount,
+                   retryInterval);
+}
+
+Task Http::doPost(std::string url, WebRequest::Form data, OnHttp onSuccess, Callback onFail, int nowCount, int maxCount,
+                  float retryInterval) {
+    return Attempt(std::move(url), std::move(data), std::move(onSuccess), std::move(onFail), nowCount, maxCount,
+                   retryInterval);
 }
 
 }  // namespace horde

@@ -24,6 +24,12 @@ public:
                       float retryInterval = 0);
     RoutineHandle Post(std::string url, WebRequest::Form data, OnHttp onSuccess = {}, Callback onFail = {},
                        int maxCount = 1, float retryInterval = 0);
+
+    /// The same as routines, for a caller that awaits them. `nowCount` attempts count as already made.
+    static Task doGet(std::string url, OnHttp onSuccess, Callback onFail, int nowCount, int maxCount,
+                      float retryInterval);
+    static Task doPost(std::string url, WebRequest::Form data, OnHttp onSuccess, Callback onFail, int nowCount,
+                       int maxCount, float retryInterval);
 };
 
 }  // namespace horde

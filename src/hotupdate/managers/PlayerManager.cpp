@@ -45,7 +45,7 @@ const ItemConfigData* PlayerManager::GetItemCfg(int itemId) {
 }
 
 void PlayerManager::EarnCoins(int count) {
-    Saved<ItemData>().Add(coinItem, count);
+    Saved<ItemData>().Add(ItemId::Coin, count);
     freshCoins = WrappingAdd(freshCoins, count);
 }
 

@@ -1,6 +1,7 @@
 /// The player's settings, items and talents, as the saved records hold them.
 #pragma once
 
+#include "data/ItemId.h"
 #include "data/records/PlayerData.h"
 #include "engine/core/OrderedMap.h"
 #include "framework/managers/MainPlayerManager.h"
@@ -16,7 +17,7 @@ public:
     int Lv() const override { return std::max(1, Profile().ClientLv()); }
     int GetItemCount(int itemId) override;
     const ItemConfigData* GetItemCfg(int itemId) override;
-    int Coins() { return GetItemCount(coinItem); }
+    int Coins() { return GetItemCount(ItemId::Coin); }
     void EarnCoins(int count);
     /// The coins earned since the last call.
     int TakeFreshCoins() { return std::exchange(freshCoins, 0); }
@@ -35,8 +36,6 @@ public:
     OrderedMap<EEvolutionAtt, float> talents;
 
 private:
-    static constexpr int coinItem = 10001;
-
     PlayerData& Profile() const { return Require(profile, "player record"); }
     void InitEvolution() override;
 

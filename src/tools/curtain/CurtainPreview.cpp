@@ -9,10 +9,8 @@ namespace horde {
 namespace {
 
 Barrage ReadCurtain(std::string_view id) {
-    const std::optional<std::string> text = Resources::LoadText("Barrage");
-    if (!text) Fail("missing text resource Barrage");
     std::string known;
-    for (const auto& [number, curtain] : ParseBarrages(*text)) {
+    for (const auto& [number, curtain] : ParseBarrages(Resources::GetText("Barrage"))) {
         if (ParseInt(id) == number) return curtain;
         known += fmt::format("{}{}", known.empty() ? "" : ", ", number);
     }
