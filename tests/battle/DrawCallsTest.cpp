@@ -17,8 +17,8 @@ TEST_F(DrawCallsTest, AFightWithThreeHundredMonstersOfEveryKindTakesAtMostThirty
     for (int i = 0; i < 300; ++i) {
         SpawnMonster(kinds.at(i % kinds.size()), {Random::Range(-4.0f, 4.0f), Random::Range(-7.0f, 7.0f)}, 1'000'000);
     }
-    for (const int weapon : {HeroSkill::Pistol, HeroSkill::Firework, HeroSkill::Bumerang, HeroSkill::ThunderCode,
-                             HeroSkill::Laser}) {
+    for (const int weapon :
+         {HeroSkill::Pistol, HeroSkill::Firework, HeroSkill::Bumerang, HeroSkill::ThunderCode, HeroSkill::Laser}) {
         GiveWeapon(weapon, GameConfig::MaxSkillLv);
     }
 

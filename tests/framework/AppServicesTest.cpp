@@ -81,7 +81,8 @@ TEST_F(HttpTest, RetriesUpToItsLimitAndReportsEveryFailure) {
         std::string body;
         float seconds;
     };
-    const Case cases[] = {{2, 5, 2, 2, "yes", 4}, {9, 2, 0, 2, "", 0.5f}, {9, 0, 0, 1, "", 0}, {7, -1, 0, 7, "yes", 3.5f}};
+    const Case cases[] = {
+        {2, 5, 2, 2, "yes", 4}, {9, 2, 0, 2, "", 0.5f}, {9, 0, 0, 1, "", 0}, {7, -1, 0, 7, "yes", 3.5f}};
     for (Case c : cases) {
         ports.http.server = [&](WebRequest& request) {
             EXPECT_EQ(request.form, (WebRequest::Form{{"a", "b"}}));

@@ -138,10 +138,10 @@ bool Playthrough::HasStalled() {
     if (now - progressTime < stallSeconds && outcome.seconds < longestBattle) return false;
 
     const std::vector<Enemy*> monsters = battle.Living<Enemy>();
-    outcome.stall = fmt::format("{} at clock {:.1f}; paused {}, input locked {}, popup {}, {} monsters",
-                                outcome.seconds < longestBattle ? "no progress" : "no end", level.Time(),
-                                GameContext::IsPaused(), Module::UI().IsLocked(), Module::UI().HasPopup(),
-                                monsters.size());
+    outcome.stall =
+        fmt::format("{} at clock {:.1f}; paused {}, input locked {}, popup {}, {} monsters",
+                    outcome.seconds < longestBattle ? "no progress" : "no end", level.Time(), GameContext::IsPaused(),
+                    Module::UI().IsLocked(), Module::UI().HasPopup(), monsters.size());
     if (const Enemy* first = boss || monsters.empty() ? boss : monsters.front()) {
         outcome.stall += fmt::format(", such as {} at ({:.1f}, {:.1f}) with life {}", first->Describe(),
                                      first->Position().x, first->Position().y, first->Life());

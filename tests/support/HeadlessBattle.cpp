@@ -198,9 +198,15 @@ void HeadlessBattle::AnswerWindows(const std::function<void(bool fromChest)>& pi
     while (answered < windowRequests.size()) {
         const OpenUIData request = windowRequests[answered++];
         switch (request.uiKey) {
-            case UIConfig::UISelectSkill: pickWeapon(false); CloseOffer(request.data); break;
+            case UIConfig::UISelectSkill:
+                pickWeapon(false);
+                CloseOffer(request.data);
+                break;
             case UIConfig::UIBossAnimation: std::any_cast<BossAnimationData>(request.data).callback(); break;
-            case UIConfig::UIOpenBox: pickWeapon(true); GameContext::Resume(); break;
+            case UIConfig::UIOpenBox:
+                pickWeapon(true);
+                GameContext::Resume();
+                break;
             case UIConfig::UIRevive: acceptRevives ? Entities().Revive() : Level().ShowFail(); break;
             default: break;
         }

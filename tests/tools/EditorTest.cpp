@@ -2,8 +2,8 @@
 #include "engine/io/Json.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/AppContext.h"
@@ -198,7 +198,8 @@ TEST_F(Editor, AGroupIsAddedMovedEditedAndSaved) {
 }
 
 TEST_F(Editor, SubCurtainsAreOfferedAddedEditedAndDeleted) {
-    OpenSmall(R"([{"skillList": [{"name": "Fan", "paramDic": {"st": 0, "et": 1, "a": 0, "b": 0, "subBarrage": -1}}]}])");
+    OpenSmall(
+        R"([{"skillList": [{"name": "Fan", "paramDic": {"st": 0, "et": 1, "a": 0, "b": 0, "subBarrage": -1}}]}])");
     Click(Cell(6).Get("btnGroup/edit"));
     Click(SlotRow("Fan").Get("name"));
     Node& block = Blocks().Child(0);
@@ -284,7 +285,8 @@ TEST_F(Editor, PickedSkillsBecomeABaseGroupOfCopies) {
     Click(At("btnEndCopy"));
     Node& dialog = At("uiCreateGroupDialog/box");
     Type(dialog.Get("inputName"), "Pair");
-    for (const auto& [id, message] : {std::pair("", "请输入id"), {"x", "输入格式不正确"}, {"3030101", "技能组id已存在: 3030101"}}) {
+    for (const auto& [id, message] :
+         {std::pair("", "请输入id"), {"x", "输入格式不正确"}, {"3030101", "技能组id已存在: 3030101"}}) {
         Type(dialog.Get("inputId"), id);
         Click(dialog.Get("btnConfirm"));
         EXPECT_TRUE(LastLogged(message)) << message;

@@ -22,7 +22,8 @@ void BossSkillWave::Create() const {
     EntityManager& entities = GameContext::Entity();
     if (!entities.nowBoss) return;
     const float radius = Random::Range(entities.nowBoss->Size(), distance);
-    const Vector2 place = Vector2(entities.nowBoss->Position()) + Rotated(Vector2(radius, 0), Random::Range(0.0f, 360.0f));
+    const Vector2 place =
+        Vector2(entities.nowBoss->Position()) + Rotated(Vector2(radius, 0), Random::Range(0.0f, 360.0f));
     entities.CreateMonster(id, *_rush, nullptr, Vector3(place, 0), MoveType::Player, Vector2(0), false, false);
 }
 

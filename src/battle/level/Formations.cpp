@@ -74,7 +74,8 @@ protected:
 
     /// The place with that number, of `count` spread evenly round a ring.
     Vector2 OnRing(float ringRadius, int number, int count) const {
-        return CreatePoint + Rotated(Vector2(ringRadius, 0), 360 * static_cast<float>(number) / static_cast<float>(count));
+        return CreatePoint +
+               Rotated(Vector2(ringRadius, 0), 360 * static_cast<float>(number) / static_cast<float>(count));
     }
 
     void OnSetCreatePoint() override {

@@ -4,11 +4,11 @@
 
 #include "battle/GameContext.h"
 #include "battle/entity/EntityManager.h"
+#include "battle/hero/Player.h"
 #include "battle/level/LevelManager.h"
 #include "battle/level/RushCreator.h"
 #include "data/AutoGenerate/LevelRows.h"
 #include "data/records/LevelData.h"
-#include "battle/hero/Player.h"
 #include "framework/GameConfig.h"
 
 namespace horde {
@@ -49,7 +49,8 @@ void LevelManager::BeginNextTest() {
 }
 
 void LevelManager::GMCreateMonster(int monster, int num) {
-    for (int i = 0; i < num; ++i) Require(_waves.at(0).Creator(), "formation of the first wave").GMCreateMonster(monster);
+    for (int i = 0; i < num; ++i)
+        Require(_waves.at(0).Creator(), "formation of the first wave").GMCreateMonster(monster);
 }
 
 }  // namespace horde

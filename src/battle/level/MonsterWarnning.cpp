@@ -67,7 +67,8 @@ void MonsterWarnning::RemoveFromEntity() {
 
 void MonsterWarnning::Use() {
     EntityManager& entities = GameContext::Entity();
-    entities.CreateEntity(config->path, pos, nullptr, {_rush, _group, config, type, destroyPoint, createFood, createBox});
+    entities.CreateEntity(config->path, pos, nullptr,
+                          {_rush, _group, config, type, destroyPoint, createFood, createBox});
     entities.RemoveWarn(*this);
     Recycle();
 }

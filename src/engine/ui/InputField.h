@@ -36,7 +36,7 @@ private:
 
     std::string text;
     Handle<Text> label;
-    Handle<Node> placeholder;  // shown while the field is empty and idle
+    Handle<Node> placeholder;    // shown while the field is empty and idle
     bool selectOnPress = false;  // the first press selects the whole text, for the first key to replace
     bool editing = false;
     bool selected = false;
