@@ -11,12 +11,16 @@
 
 namespace horde {
 
-// The readers' source files mention the engine, but reading needs none. These two keep all of it out of the build.
+// The readers' source files mention the engine, but reading needs none. These keep all of it out of the build.
 Engine& Engine::Current() {
     throw std::logic_error("a fuzz target has no engine");
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view /*name*/) {
+    throw std::logic_error("a fuzz target has no resources");
+}
+
+std::string Resources::GetText(std::string_view /*name*/) {
     throw std::logic_error("a fuzz target has no resources");
 }
 
