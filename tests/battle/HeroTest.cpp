@@ -257,6 +257,20 @@ TEST_F(HeroTest, ARevivedHeroKeepsItsPlaceAndWeaponsAndTakesTheBonus) {
     EXPECT_EQ(Hit(1), 1);
 }
 
+TEST_F(HeroTest, OnlyANewlyBuiltHeroStartsWithTheLongProtection) {
+    EnterLevel(arenaLevel);
+    RunFor(2.8f);
+    EXPECT_EQ(Hit(1), 0) << "a new object opens its first window as long as a revive's";
+    RunFor(0.3f);
+    EXPECT_EQ(Hit(1), 1);
+    OutwaitHitWindow();
+
+    const Player* built = &Hero();
+    ASSERT_EQ(&Entities().CreatePlayer({}, false), built);
+    RunFor(0.3f);
+    EXPECT_EQ(Hit(1), 1) << "the pooled object opens only the plain window";
+}
+
 TEST_F(HeroTest, AnOfferWaitsForTheLevelUpMarkerAndOpensOnceAtARevive) {
     AddLevel(990001, {10, 10, 1000});
     AddGroup(990001, 1, {{"startTime", "1000"}});
