@@ -25,11 +25,10 @@ Names FieldNames() {
 TEST_F(Tables, ShippedTablesNameEveryFieldAndLoseNoRow) {
     const auto check = [&](const TextTable& table, const Names& fields) {
         SCOPED_TRACE(table.DataName());
-        const std::string text = table.LoadData();
         Names columns;
-        for (const auto& head : ExcelConverter::SerializeExcelHead(text)) columns.push_back(head.field);
+        for (const auto& head : table.Heads()) columns.push_back(head.field);
         EXPECT_EQ(columns, fields);
-        auto lines = ExcelConverter::SerializeExcelData(text);
+        auto lines = table.Datas();
         std::erase(lines, Names{""});
         EXPECT_EQ(table.GetCount(), std::ssize(lines));
     };
@@ -78,6 +77,8 @@ TEST_F(Tables, KeysAreTextsAndTheFirstRowWins) {
     const auto& table = Fill<EquipLvConfigDatabase>("a/iD\tb/gold\n7\t1\n\n0012\t2\n7\t3\n-4\t4\n");
     EXPECT_EQ(table.GetAllJsonString(), R"([{"iD":7,"gold":1,"drawing":0},{"iD":12,"gold":2,"drawing":0},)"
                                         R"({"iD":-4,"gold":4,"drawing":0}])");
+    EXPECT_EQ(table.Datas().size(), 6u);
+    EXPECT_EQ(table.Heads().back().label, "b");
     EXPECT_EQ(table.GetDataByKey(12), nullptr);
     EXPECT_EQ(table.GetDataByKey(""), nullptr);
     EXPECT_EQ(table.GetDataByKey(INT32_MIN), nullptr);
