@@ -270,6 +270,28 @@ TEST_F(SavedRecords, ItemsAreUsedOnlyWhenThereAreEnough) {
     EXPECT_TRUE(Logged("不存在itemTypeSkill") && Logged("不存在404"));
 }
 
+// The data manager writes only dirty records, so a mutator that changes nothing must still mark what the game expects.
+TEST_F(SavedRecords, AMutatorThatChangesNothingMarksOnlyWhereTheGameExpectsIt) {
+    auto& shop = Make<ShopData>();
+    auto& funds = Make<FundData>();
+    auto& items = Make<ItemData>();
+    auto& equipment = Make<EquipData>();
+    shop.AddChapterGift(1);
+    funds.AddActiveFund(1);
+    for (ISaveable* record : std::initializer_list<ISaveable*>{&shop, &funds, &items, &equipment}) TakeDirty(*record);
+
+    shop.AddChapterGift(1);
+    funds.AddActiveFund(1);
+    items.GetTypeData(10001);
+    equipment.RemoveBetterList(5);
+    EXPECT_TRUE(TakeDirty(shop));
+    EXPECT_FALSE(TakeDirty(funds));
+    EXPECT_TRUE(TakeDirty(items));
+    EXPECT_TRUE(TakeDirty(equipment));
+    EXPECT_EQ(shop.ChapterGifts(), Ints{1});
+    EXPECT_EQ(funds.ActiveFunds(), Ints{1});
+}
+
 TEST_F(SavedRecords, NumbersOutsideAStoredListAreErrors) {
     auto& equipment = Make<EquipData>();
     equipment.UpgradeEquipLv(3, 2);
