@@ -42,16 +42,20 @@ struct CellReader {
 void TextTable::LoadText(std::string_view text) {
     dicData.clear();
     ClearRows();
-    Cells columns;
+    heads.clear();
+    datas.clear();
     try {
-        for (const auto& head : ExcelConverter::SerializeExcelHead(text)) columns.push_back(ToLower(head.field));
+        heads = ExcelConverter::SerializeExcelHead(text);
     } catch (const Error& error) {
         Fail("{}, line 1: {}", DataName(), error.what());
     }
-    Serialization(columns, ExcelConverter::SerializeExcelData(text));
+    datas = ExcelConverter::SerializeExcelData(text);
+    Cells columns;
+    for (const auto& head : heads) columns.push_back(ToLower(head.field));
+    Serialization(columns);
 }
 
-void TextTable::Serialization(const Cells& columns, const std::vector<Cells>& datas) {
+void TextTable::Serialization(const Cells& columns) {
     for (size_t i = 0; i < datas.size(); ++i) {
         const Cells& cells = datas[i];
         const bool emptyLine = cells.size() == 1 && cells.front().empty();

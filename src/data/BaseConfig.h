@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/IDatabase.h"
+#include "data/text/ExcelConverter.h"
 #include "engine/core/Strings.h"
 
 namespace horde {
@@ -29,9 +30,13 @@ public:
 
     int GetCount() const { return static_cast<int>(dicData.size()); }
 
-protected:
     using Cells = std::vector<std::string>;
 
+    /// The head and the row cells of the last load, as the text gave them. Nothing reads the labels.
+    const std::vector<ExcelConverter::HeadCell>& Heads() const { return heads; }
+    const std::vector<Cells>& Datas() const { return datas; }
+
+protected:
     std::optional<size_t> IndexOf(std::string_view key) const;
     std::optional<size_t> IndexOf(int id) const;
 
@@ -39,9 +44,11 @@ private:
     virtual void ClearRows() = 0;
     /// Reads a row and, when `keep`, appends it. `columns` holds each cell's field name, in lower case.
     virtual void ReadRow(const Cells& columns, const Cells& cells, bool keep) = 0;
-    void Serialization(const Cells& columns, const std::vector<Cells>& datas);
+    void Serialization(const Cells& columns);
 
     NameMap<size_t> dicData;
+    std::vector<ExcelConverter::HeadCell> heads;
+    std::vector<Cells> datas;
 };
 
 /// Instantiated in BaseConfig.cpp for every table of Databases.h, which keeps parsing and JSON out of other files.

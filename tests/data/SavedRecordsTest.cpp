@@ -106,6 +106,72 @@ TEST_F(SavedRecords, FirstRunTextsAreFixedAndReadBackUnchanged) {
     }
 }
 
+// Every member away from its default, nulls where a list may be null, and maps out of key order: a member that is
+// written but not read, or read into the wrong field, shows here. Each record first caches its first-run text, which
+// the loaded text must replace.
+TEST_F(SavedRecords, EveryMemberIsReadBackAsWritten) {
+    const std::string order =
+        R"({"amount":"6","goodsName":"钻石","goodsId":"g1","goodsType":10000,"param":2,"cpOrderId":"b","token":"t"})";
+    const std::pair<ISaveable&, std::string> cases[] = {
+        {Make<PlayerData>(),
+         R"({"playerName":"阿明 \"A\"","headId":20002,"headBgId":30002,"bSound":false,"bMusic":false,"bShake":false,)"
+         R"("bWeaken":true,"bRocker":false,"bFrame":false,"logOnDay":3,"newHead":true,"lastTime":1700000000,)"
+         R"("lastFiveTime":9007199254740993,"registerGameTime":"2024-02-29T13:05:09",)"
+         R"("lastGameTime":"2024-03-01T00:00:00.250","firstPayTime":"2023-12-31T23:59:59",)"
+         R"("lastPayTime":"9999-12-31T23:59:59","payCnt":2,"getEquipCnt":3,"getPowerCnt":4,"isFirstEquip":false,)"
+         R"("lastPlayLevel":201002,"isFirstPlay":false,"isNewPlayer":false,"lifeTime":5,"playGameCnt":6,)"
+         R"("lastRecoverPowerTime":7,"videoPowerCnt":8,"diamondPowerCnt":9,"videoQuickOfflineCnt":10,)"
+         R"("quickOfflineCnt":11,"headList":[20001,30001,20005],"unlockSkills":[301010100],)"
+         R"("newGetHeadList":[20005,20005],"clientExp":12,"clientLv":13})"},
+        {Make<ItemData>(), R"({"Data":{"Special":{"8010101":1},"Base":{"10001":-5,"10003":2147483647}}})"},
+        {Make<EquipData>(), R"({"equipLvs":[2,1,1,1,1,9],"wearList":[-1,5,-1,-1,-1,-1],"bBetter":true,)"
+                            R"("betterList":[4,4]})"},
+        {Make<EquipData>(), R"({"equipLvs":null,"wearList":null,"bBetter":false,"betterList":[]})"},
+        {Make<EvolutionData>(), R"({"talentIndex":3,"talentSpecialIndex":-2,"newWeaponList":[301030100,301030100]})"},
+        {Make<ChapterData>(),
+         R"({"chapterId":3,"selectChapterId":201003,"nowWave":4,"bestRecordDic":{"201002":90,"201001":120},)"
+         R"("chapterRewardList":[1],"curChapterGetStateList":null,"unLockNewChapterId":4,"unLockNewChapterGift":5,)"
+         R"("BattleType":2})"},
+        {Make<ChallengeData>(),
+         R"({"unlockState":2,"activeVal":30,"rewardStates":[1,1],"dayTaskDic":{"2":[7,1,3],"1":[]},)"
+         R"("taskProDic":{"logOn":4,"Pass":-1,"99":2},"equipList":{"EquiQuality1":[5,5],"BuyBoxCnt":[]},)"
+         R"("activityTime":1700000000123,"rewards":{"10001":5,"-3":0},"bShow":true})"},
+        {Make<GameChallengeData>(),
+         R"({"passMainList":[1,1],"getMainRewardList":[2],"dailyChallengeCnt":0,"showRedPoint":true})"},
+        {Make<ShopData>(),
+         R"({"nextNBoxFreeTime":1700000000,"nextHBoxFreeTime":1700000001,"allBuySBoxCnt":1,"allBuyHBoxCnt":2,)"
+         R"("allBuyNBoxCnt":3,"todayBuySBoxCnt":4,"todayBuyHBoxCnt":5,"todayBuyNBoxCnt":6,"sBoxBestCnt1":7,)"
+         R"("sBoxBestCnt2":8,"hBoxBestCnt":9,"nBoxBestCnt":10,"chapterGifts":[2,1],)"
+         R"("dailyShopProps":[{"dailyShopId":3,"discount":8},{"dailyShopId":3,"discount":8}],"dailyShopBuys":null,)"
+         R"("todayFreeDiamondCnt":11,"todayFreeCoinCnt":12,"freeDiamondAdCd":13,"doubleDiamondInfos":[5],)"
+         R"("clickFreeDiamondPage":false,"clickFreeCoinPage":false})"},
+        {Make<PayLocalData>(), fmt::format(R"({{"orderDic":{{"b":{0}}},"giftList":[{0},{0}]}})", order)},
+        {Make<PayLocalData>(), R"({"orderDic":null,"giftList":null})"},
+        {Make<MonthCardData>(),
+         R"({"normalCardCnt":1,"highCardCnt":2,"hasGetNormalCardRew":true,"hasGetHighCardRew":true})"},
+        {Make<FundData>(), R"({"activeFunds":[1],"hasgetFund":[[0,1],[]]})"},
+        {Make<FundData>(), R"({"activeFunds":null,"hasgetFund":null})"},
+        {Make<SignInData>(), R"({"day":7,"boxRewards":[1,2],"getState":2})"},
+        {Make<OfflineData>(), R"({"lastGetTime":5,"nextRewardTime":6,"rewards":[10001],"counts":[7]})"},
+        {Make<OfflineData>(), R"({"lastGetTime":-1,"nextRewardTime":-1,"rewards":null,"counts":null})"},
+        {Make<DialogData>(), R"({"unlockList":[3,3]})"},
+        {Make<TutorialData>(),
+         R"({"hasGuideHallEvo1":true,"hasGuideHallProtal":true,"hasGuideHallShop":true,"hasGuideHallEquip":true,)"
+         R"("hasGuideHallChallenge":true})"},
+        {Make<LevelData>(),
+         R"({"exp":5,"gameTime":12.25,"allSkill":{"301010100":[1,0,2,2,301020100],"301030100":[1,0]},)"
+         R"("allSkillAttList":{"301010100":[-1,-1,6,10],"301030100":[-1,-1]},"hurtList":{"301010100":3000000000},)"
+         R"("bossKillCount":1,"gameWarnIndex":2,"nowWave":3,"expLevel":4,"killCount":5,"killEliteCount":6,)"
+         R"("selectSkillCnt":7,"battleGetSkillCnt":8,"knockDownInvincibleCnt":9,"reviveCount":1,"dieCount":2})"},
+    };
+    for (const auto& [record, text] : cases) {
+        record.GetJsonStr();
+        record.Load(text);
+        EXPECT_FALSE(record.IsDirty()) << text;
+        EXPECT_EQ(record.GetJsonStr(), text);
+    }
+}
+
 TEST_F(SavedRecords, TextIsCachedUntilASaveOrALoad) {
     DialogData dialogs;
     EXPECT_EQ(dialogs.GetJsonStr(), "null");
@@ -202,6 +268,28 @@ TEST_F(SavedRecords, ItemsAreUsedOnlyWhenThereAreEnough) {
         EXPECT_FALSE(items.Use(uncounted, 0));
     }
     EXPECT_TRUE(Logged("不存在itemTypeSkill") && Logged("不存在404"));
+}
+
+// The data manager writes only dirty records, so a mutator that changes nothing must still mark what the game expects.
+TEST_F(SavedRecords, AMutatorThatChangesNothingMarksOnlyWhereTheGameExpectsIt) {
+    auto& shop = Make<ShopData>();
+    auto& funds = Make<FundData>();
+    auto& items = Make<ItemData>();
+    auto& equipment = Make<EquipData>();
+    shop.AddChapterGift(1);
+    funds.AddActiveFund(1);
+    for (ISaveable* record : std::initializer_list<ISaveable*>{&shop, &funds, &items, &equipment}) TakeDirty(*record);
+
+    shop.AddChapterGift(1);
+    funds.AddActiveFund(1);
+    items.GetTypeData(10001);
+    equipment.RemoveBetterList(5);
+    EXPECT_TRUE(TakeDirty(shop));
+    EXPECT_FALSE(TakeDirty(funds));
+    EXPECT_TRUE(TakeDirty(items));
+    EXPECT_TRUE(TakeDirty(equipment));
+    EXPECT_EQ(shop.ChapterGifts(), Ints{1});
+    EXPECT_EQ(funds.ActiveFunds(), Ints{1});
 }
 
 TEST_F(SavedRecords, NumbersOutsideAStoredListAreErrors) {

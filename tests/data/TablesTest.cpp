@@ -3,6 +3,7 @@
 #include "data/text/CSVConverter.h"
 #include "data/text/ExcelConverter.h"
 #include "engine/core/Random.h"
+#include "engine/io/Resources.h"
 #include "framework/managers/ESoundConfig.h"
 
 namespace horde::data_test {
@@ -24,11 +25,10 @@ Names FieldNames() {
 TEST_F(Tables, ShippedTablesNameEveryFieldAndLoseNoRow) {
     const auto check = [&](const TextTable& table, const Names& fields) {
         SCOPED_TRACE(table.DataName());
-        const std::string text = table.LoadData();
         Names columns;
-        for (const auto& head : ExcelConverter::SerializeExcelHead(text)) columns.push_back(head.field);
+        for (const auto& head : table.Heads()) columns.push_back(head.field);
         EXPECT_EQ(columns, fields);
-        auto lines = ExcelConverter::SerializeExcelData(text);
+        auto lines = table.Datas();
         std::erase(lines, Names{""});
         EXPECT_EQ(table.GetCount(), std::ssize(lines));
     };
@@ -77,6 +77,8 @@ TEST_F(Tables, KeysAreTextsAndTheFirstRowWins) {
     const auto& table = Fill<EquipLvConfigDatabase>("a/iD\tb/gold\n7\t1\n\n0012\t2\n7\t3\n-4\t4\n");
     EXPECT_EQ(table.GetAllJsonString(), R"([{"iD":7,"gold":1,"drawing":0},{"iD":12,"gold":2,"drawing":0},)"
                                         R"({"iD":-4,"gold":4,"drawing":0}])");
+    EXPECT_EQ(table.Datas().size(), 6u);
+    EXPECT_EQ(table.Heads().back().label, "b");
     EXPECT_EQ(table.GetDataByKey(12), nullptr);
     EXPECT_EQ(table.GetDataByKey(""), nullptr);
     EXPECT_EQ(table.GetDataByKey(INT32_MIN), nullptr);
@@ -129,6 +131,84 @@ TEST_F(Facade, GettersAnswerFromTheLiveTables) {
     EXPECT_EQ(config.GetLevelCfgById(6), nullptr);
     EXPECT_THROW(config.GetBarrage(-1), Error);
     EXPECT_THROW(ConfigManager().GetItemCfgs(), Error);
+}
+
+template <class Table>
+using RowById = const typename Table::Row* (ConfigManager::*)(int) const;
+template <class Table>
+using WholeTable = const std::vector<typename Table::Row>& (ConfigManager::*)() const;
+
+// Each getter is one line that names its table and its lookup; a slip in one shows only in the window that calls it.
+TEST_F(Facade, EveryGetterAnswersFromItsOwnTable) {
+    const auto byId = [&]<class Table>(RowById<Table> getter) {
+        SCOPED_TRACE(Table::DATA_PATH);
+        const Table& table = Fill<Table>(fmt::format("a/{}\n-7\n7", FieldNames<typename Table::Row>().front()));
+        EXPECT_EQ((config.*getter)(7), &table.GetAllDataList()[1]);
+        EXPECT_EQ((config.*getter)(-7), &table.GetAllDataList()[0]);
+        EXPECT_EQ((config.*getter)(8), nullptr);
+    };
+    byId.operator()<LevelConfigDatabase>(&ConfigManager::GetLevelConfig);
+    byId.operator()<LevelConfigDatabase>(&ConfigManager::GetLevelCfgById);
+    byId.operator()<LevelProcessConfigDatabase>(&ConfigManager::GetLevelProcess);
+    byId.operator()<LvConfigDatabase>(&ConfigManager::GetLvCfgById);
+    byId.operator()<ItemConfigDatabase>(&ConfigManager::GetItemCfgById);
+    byId.operator()<MonsterConfigDatabase>(&ConfigManager::GetMonsterCfgById);
+    byId.operator()<HeroSkillConfigDatabase>(&ConfigManager::GetSkillCfgById);
+    byId.operator()<TreasureBoxConfigDatabase>(&ConfigManager::GetTreasureBoxCfgById);
+    byId.operator()<TreasurePotConfigDatabase>(&ConfigManager::GetTreasurePotCfgById);
+    byId.operator()<GiftConfigDatabase>(&ConfigManager::GetGiftCfgById);
+    byId.operator()<DailyShopConfigDatabase>(&ConfigManager::GetDailyShopCfgById);
+    byId.operator()<MoneyConfigDatabase>(&ConfigManager::GetMoneyCfgById);
+    byId.operator()<SevenAcConfigDatabase>(&ConfigManager::GetSevenAcCfgById);
+    byId.operator()<SevenConfigDatabase>(&ConfigManager::GetSevenCfgById);
+    byId.operator()<HeroSkillAnimationDatabase>(&ConfigManager::GetSkillAnimationCfgById);
+    byId.operator()<EquipBulletDatabase>(&ConfigManager::GetEquipBullet);
+    byId.operator()<MonthCardConfigDatabase>(&ConfigManager::GetMonthCardCfgById);
+    byId.operator()<FundRewConfigDatabase>(&ConfigManager::GetFundRewCfgById);
+    byId.operator()<FundPayConfigDatabase>(&ConfigManager::GetFundPayCfgById);
+    byId.operator()<LevelChallengeDatabase>(&ConfigManager::GetLvChallengeCfgById);
+    byId.operator()<DailyChallengeDatabase>(&ConfigManager::GetDailyChallengeCfgById);
+    byId.operator()<SignConfigDatabase>(&ConfigManager::GetSignCfgById);
+    byId.operator()<SignBoxConfigDatabase>(&ConfigManager::GetSignBoxCfgById);
+    byId.operator()<OpensystemConfigDatabase>(&ConfigManager::GetOpenSysCfgById);
+    const auto& sounds = Fill<SoundConfigDatabase>("a/iD\n119");
+    EXPECT_EQ(config.GetSoundCfgById(ESoundConfig{119}), &sounds.GetAllDataList()[0]);
+    EXPECT_EQ(config.GetSoundCfgById(ESoundConfig{118}), nullptr);
+
+    const auto whole = [&]<class Table>(WholeTable<Table> getter) {
+        EXPECT_EQ(&(config.*getter)(), &config.Table<Table>().GetAllDataList()) << Table::DATA_PATH;
+    };
+    whole.operator()<LevelConfigDatabase>(&ConfigManager::AllLevel);
+    whole.operator()<LevelProcessConfigDatabase>(&ConfigManager::AllProcess);
+    whole.operator()<LevelGroupConfigDatabase>(&ConfigManager::AllGroup);
+    whole.operator()<LevelChallengeDatabase>(&ConfigManager::AllChallenge);
+    whole.operator()<LevelChallengeDatabase>(&ConfigManager::LvChallengeCfgs);
+    whole.operator()<LvConfigDatabase>(&ConfigManager::GetLvCfgs);
+    whole.operator()<LevelConfigDatabase>(&ConfigManager::GetLevelCfgs);
+    whole.operator()<ItemConfigDatabase>(&ConfigManager::GetItemCfgs);
+    whole.operator()<MonsterConfigDatabase>(&ConfigManager::GetMonsterCfgs);
+    whole.operator()<HeadConfigDatabase>(&ConfigManager::GetHeadCfgs);
+    whole.operator()<TreasureBoxConfigDatabase>(&ConfigManager::GetTreasureBoxCfgs);
+    whole.operator()<TreasurePotConfigDatabase>(&ConfigManager::GetTreasurePotCfgs);
+    whole.operator()<GiftConfigDatabase>(&ConfigManager::GetGiftCfgs);
+    whole.operator()<DailyShopConfigDatabase>(&ConfigManager::GetDailyShopCfgs);
+    whole.operator()<MoneyConfigDatabase>(&ConfigManager::GetMoneyCfgs);
+    whole.operator()<SevenAcConfigDatabase>(&ConfigManager::SevenAcCfgs);
+    whole.operator()<SevenConfigDatabase>(&ConfigManager::SevenCfgs);
+    whole.operator()<MonthCardConfigDatabase>(&ConfigManager::MonthCardCfgs);
+    whole.operator()<FundRewConfigDatabase>(&ConfigManager::FundRewCfgs);
+    whole.operator()<FundPayConfigDatabase>(&ConfigManager::FundPayCfgs);
+    whole.operator()<OpensystemConfigDatabase>(&ConfigManager::GetOpenSysCfgs);
+    whole.operator()<TutorialConfigDatabase>(&ConfigManager::GetTutorialCfgs);
+    EXPECT_EQ(&config.evolutioCfgBase(), config.GetDatabase<EvolutionConfigDatabase>());
+
+    // The shipped curtains: every one is found by its id.
+    const std::map<int, Barrage> shipped = ParseBarrages(Resources::GetText("Barrage"));
+    ASSERT_FALSE(shipped.empty());
+    for (const auto& [id, curtain] : shipped) {
+        EXPECT_EQ(config.FindBarrage(id), &config.GetBarrage(id));
+        EXPECT_EQ(Util::ObjectToString(config.GetBarrage(id)), Util::ObjectToString(curtain));
+    }
 }
 
 TEST_F(Facade, RandomFourOffersHeldStartingWeaponsAndUnlockedOthers) {
