@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "framework/GameConfig.h"
 #include "framework/Util.h"
@@ -328,6 +330,35 @@ TEST_F(SpellWeaponsTest, AnOwlThatWasLeavingAtALevelUpDoesNotEndItsSuccessor) {
     ASSERT_EQ(Living<OwlBullet>().size(), 1u);
     EXPECT_NEAR(Living<OwlBullet>()[0]->Position().y, 5, 0.001f);
 }
+
+/// A row may ask for no shots at all. The weapons that share a ring out among their shots then fire one.
+class EmptyBurstTest : public SpellWeaponsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EmptyBurstTest, ABurstOfNoShotsStillFiresOneThatLandsSomewhere) {
+    const int id = GetParam();
+    const bool super = id / 10000 % 100 == 4;
+    SetRows(super ? id - (HeroSkill::RoyalSaluteCannon - HeroSkill::Firework) : id,
+            {{"attackCnt", "0"}, {"cd", "0.5"}, {"flySpeed", "90"}, {"explosionRangeTime", "0.3"}, {"flyTime", "0.3"}});
+    EnterArena();
+    Dummies({{1.5f, 0}, {0, 1.5f}, {-1.5f, 0}, {0, -1.5f}});
+    GiveWeapon(id);
+    bool fired = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        for (const Entity* made : Living<Entity>()) {
+            if (!dynamic_cast<const WeaponMade*>(made)) continue;
+            fired = true;
+            const Vector3 at = made->Position();
+            ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << "at frame " << frame;
+        }
+    }
+    EXPECT_TRUE(fired);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, EmptyBurstTest,
+                         testing::Values(HeroSkill::Snowman, HeroSkill::ColdSnowman, HeroSkill::Laser,
+                                         HeroSkill::SuperLaser, HeroSkill::Owl, HeroSkill::GroupAttack),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace horde
