@@ -2,6 +2,7 @@
 #include "data/records/PlayerData.h"
 #include "engine/Clock.h"
 #include "engine/io/Resources.h"
+#include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/sound/AudioSource.h"
@@ -109,6 +110,24 @@ TEST_F(HttpTest, ARetryWaitsWhileTheGameIsPausedAndNeedsNoCallbacks) {
     Clock::SetTimeScale(1);
     RunFor(2);
     EXPECT_EQ(ports.http.answered.size(), 2u);
+}
+
+using NetworkWidgetsTest = EngineFixture;
+
+TEST_F(NetworkWidgetsTest, TheSyncIconTurnsBackwardFromZeroEverySecondUntilItIsHidden) {
+    frameSeconds = 1.0f / 32;
+    Node& icon = InstantiateText("icon", R"({"rotation": [0, 0, 30], "components": {"SyncTime": {}}})");
+    EXPECT_EQ(icon.LocalEuler().z, 0);
+    RunFor(0.5f);
+    // The default ease, out-quad, has gone three quarters of the way by half the time. No shortest path to -359.
+    EXPECT_FLOAT_EQ(icon.LocalEuler().z, -359 * 0.75f);
+    RunFor(0.75f);
+    EXPECT_FLOAT_EQ(icon.LocalEuler().z, -359 * 0.4375f);  // a new turn from 0, a quarter of the way in
+
+    icon.SetActive(false);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(icon.LocalEuler().z, -359 * 0.4375f);
+    EXPECT_EQ(engine.GetTweens().Count(), 0u);
 }
 
 using HostBridgeTest = EngineFixture;

@@ -17,6 +17,7 @@
 #include "framework/managers/MainEvolutionManager.h"
 #include "framework/managers/MainFlyEffectManager.h"
 #include "framework/managers/MainPayManager.h"
+#include "framework/managers/MainRedPointManager.h"
 #include "hotupdate/managers/Passive.h"
 #include "support/FailureOf.h"
 #include "support/GameFixture.h"
@@ -298,6 +299,24 @@ TEST_F(BootTest, TheHostsOutcomesReachTheirManagers) {
                             {"NoSuchMethod"}};
     Step();
     EXPECT_EQ(heard, (Texts{"kept", "watched", "skipped", "skipped", "paid a", "failed b", "cancelled c", "last"}));
+}
+
+struct CountingRedPoints final : Passive<MainRedPointManager> {
+    void AddListener() override { heard.push_back("red dots"); }
+    int GetSelfRedPointNum(ERedPointType /*type*/) override { return 0; }
+};
+
+TEST_F(BootTest, EveryArrivalHomeShowsTheHomeWindowsAndListensForRedDots) {
+    ports.loader.module.Add<CountingRedPoints>("RedPointManager");
+    Boot();
+    EnterBattle();
+    GoHome();
+    GoHome();
+    EXPECT_EQ(heard, Texts(3, "red dots"));
+    for (const UIConfig window : {UIConfig::UIHome, UIConfig::UITopInfo, UIConfig::UIFlyEffect}) {
+        EXPECT_EQ(TimesOpened(window), 3) << EnumValue(window);
+    }
+    EXPECT_NE(ReadText(dataFolder.path / "log.txt").find(":Log : 当前Enable"), std::string::npos);
 }
 
 TEST_F(BootTest, TheFirstFiveExceptionsAreReportedEvenWithoutALogFile) {
