@@ -270,6 +270,30 @@ TEST_F(Curtains, ABulletKeepsItsSubCurtainAndEventsWhenItsEmitterIsReused) {
     EXPECT_EQ(Newest().GetNode().Name(), "FireBullet");
 }
 
+TEST_F(Curtains, ABulletsSubCurtainIsNotDisplacedByTheMuzzleOfTheEmittersLastMonster) {
+    constexpr int toyRex = 3007;  // fires from its jaws, away from its centre
+    const Barrage& curtain = Define();
+    SkillData& skill = skills.emplace_back();
+    skill.paramDic = std::make_shared<ParamMap>();
+    skill.subBarrageList = std::make_shared<SharedList<ParamMap>>();
+    skill.subBarrageList->push_back(std::make_shared<ParamMap>());
+
+    Enemy& rex = SpawnMonster(toyRex, {0, 0});
+    Shooter& shooter = GameContext::Barrage().NewShooter();
+    shooter.Start(0, curtain, {0, 0}, 0, &rex, &skill);
+    Step();
+    ASSERT_GT(Length(Newest().Position()), 0.1f);
+
+    EnemyBullet& shell = Newest();
+    Place(shell, {3, -2});
+    GameContext::Barrage().Exit();
+    Shooter& again = GameContext::Barrage().NewShooter();
+    ASSERT_EQ(&again, &shooter);
+    again.Start(1, curtain, {3, -2}, 0, &shell, &skill);
+    Step();
+    EXPECT_LT(Distance(Newest().Position(), Vector3(3, -2, 0)), 0.001f);
+}
+
 TEST_F(Curtains, AMissingSubCurtainStartsNoEmitter) {
     Barrage& shell = Define();
     shell.duration = 0;
