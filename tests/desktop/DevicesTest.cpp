@@ -126,7 +126,8 @@ TEST_F(Sound, WithoutADeviceNothingPlays) {
     sound.Play(1, clip, 1, true);
     sound.SetPaused(1, true);
     sound.SetMuted(true);
-    EXPECT_EQ(Mix_Playing(allChannels), 0);
+    // Not Mix_Playing: once an earlier test of the same process has closed the mixer, the library crashes in it.
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
 }
 
 }  // namespace

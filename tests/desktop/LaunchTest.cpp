@@ -1,5 +1,8 @@
 // The real executable, with its real module, over real sockets.
+#include <csignal>
+
 #include "desktop/ChildProcess.h"
+#include "desktop/ForeignWindow.h"
 #include "desktop/net/LocalServer.h"
 #include "engine/io/Json.h"
 #include "framework/PackUtil.h"
@@ -59,6 +62,34 @@ protected:
         ReplaceFile(published / "Lua.meta", StringEncrypt::GetFileMd5(published / "Lua.pack"));
     }
 
+    /// Answers the name of a display of the test's own, such as ":3".
+    std::string StartDisplay() {
+        xvfb.emplace(
+            std::vector<std::string>{"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 2>/dev/null"},
+            home / "xvfb");
+        EXPECT_TRUE(Says(home / "xvfb", "\n"));
+        return fmt::format(":{}", Trim(xvfb->Output()));
+    }
+
+    /// The loading scene, and the one after it.
+    bool ReachesAScene() const {
+        return Eventually([&] { return Split(game->Output(), "showing the scene").size() > 2; });
+    }
+
+    /// The last game time and the leave_game event are what the quit adds.
+    void ExpectAQuietQuitThatSaved(int runs) {
+        EXPECT_EQ(game->Wait(), 0);
+        game.reset();
+        const Json save = Json::Parse(ReadText(data / "save.json"));
+        const Json* record = save.Find("PlayerData");
+        ASSERT_TRUE(record);
+        const Json player = Json::Parse(record->AsString());
+        ASSERT_TRUE(player.Find("lastGameTime"));
+        EXPECT_NE(player.Find("lastGameTime")->AsString(), "0001-01-01T00:00:00");
+        EXPECT_EQ(Split(ReadText(data / "analytics.jsonl"), R"("name":"leave_game")").size(), runs + 1u);
+        EXPECT_EQ(fs::status(data / "save.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+
     static bool Says(const Path& file, std::string_view text) {
         return Eventually([&] { return Holds(file, text); });
     }
@@ -73,18 +104,16 @@ protected:
     const Path output = home / "output.txt";
     const Path published = home / "published";
     const Path reports = home / "reports.jsonl";
+    std::optional<ChildProcess> xvfb;
     std::optional<LocalServer> server;
     std::optional<ChildProcess> game;
 };
 
 TEST_F(Launch, OnADisplayTheFirstStartDownloadsThePackAndTheSecondNothing) {
-    ChildProcess xvfb({"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 2>/dev/null"}, home / "xvfb");
-    ASSERT_TRUE(Says(home / "xvfb", "\n"));
-    const std::string display = fmt::format("DISPLAY=:{}", Trim(xvfb.Output()));
-
+    const std::string display = "DISPLAY=" + StartDisplay();
     for (const bool first : {true, false}) {
         Start(display);
-        ASSERT_TRUE(Eventually([&] { return Split(game->Output(), "showing the scene").size() > 2; }));
+        ASSERT_TRUE(ReachesAScene());
         EXPECT_TRUE(ModuleIsLoaded());
         Quit();
         EXPECT_EQ(Holds(log, "Lua.pack"), first);
@@ -92,6 +121,26 @@ TEST_F(Launch, OnADisplayTheFirstStartDownloadsThePackAndTheSecondNothing) {
         EXPECT_FALSE(Holds(output, "exception: "));
     }
     EXPECT_TRUE(Holds(data / "analytics.jsonl", R"("call":"Track","name":"leave_game")"));
+}
+
+TEST_F(Launch, MinimisingPausesAndClosingTheWindowOrAnInterruptQuitsWithTheSaveWritten) {
+    const std::string display = StartDisplay();
+    Start("DISPLAY=" + display);
+    ASSERT_TRUE(ReachesAScene());
+    {
+        ForeignWindow window(display, "Horde");
+        window.Minimise();
+        EXPECT_TRUE(Says(log, "on pauseTrue"));
+        window.Restore();
+        EXPECT_TRUE(Says(log, "on pauseFalse"));
+        window.Close();
+    }
+    ExpectAQuietQuitThatSaved(1);
+
+    Start("DISPLAY=" + display);
+    ASSERT_TRUE(ReachesAScene());
+    kill(game->Id(), SIGINT);
+    ExpectAQuietQuitThatSaved(2);
 }
 
 TEST_F(Launch, TheStartWaitsForAServerThatIsDown) {
