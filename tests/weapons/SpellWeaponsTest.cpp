@@ -156,6 +156,27 @@ TEST_F(SpellWeaponsTest, TheBoltsOfOneArcBurstPickDifferentMonsters) {
     EXPECT_EQ(HitsOnEach(dummies), (std::vector{1, 1, 0}));
 }
 
+TEST_F(SpellWeaponsTest, ABoltThatMissesHurtsNobodyButAnArcStillChainsFromWhereItFell) {
+    SetRows(HeroSkill::ThunderCode, {{"attackRange", "0.5"}});
+    EnterArena();
+    // A bolt falls within 0.5 of the hero: the first dummy is then 1.5 to 2.5 away, within a link's 3, the second
+    // 3.5 to 4.5, and 4.5 from the first.
+    const auto dummies = Dummies({{2, 0}, {0, -4}});
+    struct Case {
+        int weapon;
+        int hitsOnFirst;  // in all, so far; a link strikes with twice the attack
+    };
+    for (const Case& c : {Case{HeroSkill::ThunderCode, 0}, Case{HeroSkill::ArcElectricity, 2}}) {
+        GiveWeapon(c.weapon);
+        Step();
+        const std::vector<LightningBolt*> bolts = Living<LightningBolt>();
+        ASSERT_EQ(bolts.size(), 1u) << c.weapon;
+        EXPECT_LE(Length(bolts[0]->Position()), 0.5f) << c.weapon;
+        RunFor(1);
+        EXPECT_EQ(HitsOnEach(dummies), (std::vector{c.hitsOnFirst, 0})) << c.weapon;
+    }
+}
+
 TEST_F(SpellWeaponsTest, ABoomerangHangsAtItsTurnAndHitsOnceEachWay) {
     SetRows(HeroSkill::Bumerang, {{"flySpeed", "4"}, {"flyTime", "1"}});
     EnterArena();
