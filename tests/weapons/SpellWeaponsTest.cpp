@@ -147,6 +147,20 @@ TEST_F(SpellWeaponsTest, AChainMakesFiveLinksAndForgetsNobodyWhenItsBoltIsReused
     EXPECT_TRUE(Living<Lightning>().empty());
 }
 
+TEST_F(SpellWeaponsTest, ALinkOfAChainStunsWhatItHurtsAtItsOwnChance) {
+    SetRows(HeroSkill::ThunderCode);
+    EnterArena();
+    const auto dummies = Dummies({{2, 0}, {4, 0}});
+    PlayerSkill& weapon = GiveWeapon(HeroSkill::ArcElectricity);
+    weapon.VertigoProbability = 0.5f;
+    Step();
+    Random::Shared().Script({0.5f});  // a draw equal to the chance still stuns
+    Living<ArcElectricityBullet>().at(0)->Logic(0.125f);
+    Random::Shared().Script({});
+    EXPECT_EQ(RoundToInt(Hits(*dummies[1])), 2);
+    EXPECT_TRUE(dummies[1]->HasDebuff(EDeBuffType::Vertigo));
+}
+
 TEST_F(SpellWeaponsTest, TheBoltsOfOneArcBurstPickDifferentMonsters) {
     SetRows(HeroSkill::ThunderCode, {{"attackCnt", "2"}});
     EnterArena();

@@ -63,11 +63,14 @@ void Lightning::MoveTo(Vector3 pos) {
     ComputeArea();
 }
 
-void Lightning::Strike(Entity& monster) {
+void Lightning::Strike(Entity& monster, bool rollStunFirst) {
     ignoreHitList.push_back(monster.EntityId);
+    const auto rollStun = [this] { return Random::Range(0.0f, 1.0f) <= vertigoProbability; };
+    const bool stunRolledFirst = rollStunFirst && rollStun();
     OnTrigger(monster);
+    const bool stun = rollStunFirst ? stunRolledFirst : rollStun();
     // A stun would freeze the death of a monster that the strike has killed.
-    if (Random::Range(0.0f, 1.0f) <= vertigoProbability && !monster.Destroyed()) {
+    if (stun && !monster.Destroyed()) {
         monster.AddDeBuff(EDeBuffType::Vertigo, {.duration = GameSkillConfig::ThunderCodeVertigoTime});
     }
 }
@@ -151,7 +154,7 @@ void ArcElectricityChain::InitData(Entity& monster, int links, const std::vector
     PlayAnimation(Ani, "shandian_2", linkClipSpeed);
 
     PlayWeaponSound(ESoundConfig::Chongdian);
-    Strike(monster);
+    Strike(monster, true);
 }
 
 void ArcElectricityChain::Logic(float delta) {

@@ -27,7 +27,8 @@ public:
 
 protected:
     void MoveTo(Vector3 pos);
-    void Strike(Entity& monster);
+    /// Hurts the monster and may stun it. A bolt rolls for the stun after its hit, a link of a chain before.
+    void Strike(Entity& monster, bool rollStunFirst = false);
     /// Starts a chain of at most that many links, if a monster that has not been struck is near.
     void JumpOn(int links);
 
