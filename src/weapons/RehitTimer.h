@@ -1,6 +1,8 @@
 /// How long ago a lasting projectile hit each monster of its ignore list, so that it can hit them again.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace horde {
@@ -12,6 +14,10 @@ public:
     void Advance(float delta);
     /// Takes the monsters that were hit at least `seconds` ago off the list.
     void Expire(float seconds, std::vector<int>& ignoreHitList);
+    /// The same for those hit more than `seconds` ago.
+    void ExpireOlderThan(float seconds, std::vector<int>& ignoreHitList) {
+        Expire(std::nextafter(seconds, std::numeric_limits<float>::infinity()), ignoreHitList);
+    }
 
 private:
     struct Hit {

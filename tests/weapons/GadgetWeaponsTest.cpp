@@ -212,6 +212,18 @@ TEST_F(GadgetWeaponsTest, ARobotWalksToWhereItsTargetDiedAndThenChoosesAgain) {
     EXPECT_EQ(Hurt(second), hit);
 }
 
+TEST_F(GadgetWeaponsTest, TheRobotWeaponBeepsOnceABurstEvenWhenItsFiveRobotsAreOut) {
+    // The shots are further apart than the beep is long, so that a beep for each would be heard.
+    Stage(HeroSkill::Mine, {{"attackCnt", "3"}, {"attackSpeed", "0.25"}, {"flySpeed", "0"}, {"flyTime", "100"}});
+    PlayerSkill& weapon = Hold(HeroSkill::ExplodRobot);
+    for (const auto& [robots, beeps] : {std::pair(3u, 1), std::pair(5u, 2), std::pair(5u, 3)}) {
+        weapon.cd = weapon.MaxCD;
+        RunFor(1);
+        EXPECT_EQ(Living<ExplodRobotBullet>().size(), robots);
+        EXPECT_EQ(ports.sound.playCounts["beep"], beeps);
+    }
+}
+
 // Hives
 
 TEST_F(GadgetWeaponsTest, AHiveHitsAgainAfterEveryBounceAndBreaksAtTheFifthWall) {

@@ -267,6 +267,22 @@ TEST_F(SpellWeaponsTest, ABeamBurnsFourTimesASecondAndFallsSilentAtItsEnd) {
     EXPECT_TRUE(Living<LaserBullet>().empty());
 }
 
+TEST_F(SpellWeaponsTest, TheBeamsOfABurstShareTheCircleOutOneSectorEach) {
+    SetRows(HeroSkill::Laser, {{"collisionStyle", "1"}, {"attackCnt", "4"}, {"flyTime", "5"}});
+    EnterArena();
+    PlayerSkill& weapon = GiveWeapon(HeroSkill::Laser);
+    // For each beam, the share of its quarter and then the spread.
+    Random::Shared().Script({0, 0.5f, 1, 0.5f, 0.5f, 0.5f, 0.25f, 0.5f});
+    weapon.Tick(0);
+    Random::Shared().Script({});
+    const auto beams = Living<LaserBullet>();
+    const float headings[] = {0, 180, 225, 292.5f};
+    ASSERT_EQ(beams.size(), std::size(headings));
+    for (size_t k = 0; k < beams.size(); ++k) {
+        EXPECT_NEAR(HeadingOf(beams[k]->direction), headings[k], 0.01f) << k;
+    }
+}
+
 TEST_F(SpellWeaponsTest, ABeamThatIsTakenAwayLeavesNoSoundAndNoTimerBehind) {
     SetRows(HeroSkill::Laser, {{"collisionStyle", "1"}, {"flyTime", "5"}});
     EnterArena();
@@ -326,6 +342,26 @@ TEST_F(SpellWeaponsTest, OwlsKeepTheirSpacingRoundTheHeroAndHitOnEveryPass) {
     EXPECT_EQ(Hits(*dummies[0]), 8);
     EXPECT_TRUE(Living<OwlBullet>().empty());
 }
+
+/// An owl forgets a monster at each half turn, but only one that it hit more than 0.1 s before.
+class OwlRehitTest : public SpellWeaponsTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(OwlRehitTest, AMonsterThatTheOwlNeverLeavesIsHitAgainAtAHalfTurnOnlyAfterATenthOfASecond) {
+    const auto [degreesASecond, hits] = GetParam();
+    frameSeconds = 1.0f / 20;
+    SetRows(
+        HeroSkill::Owl,
+        {{"size", "[1.5]"}, {"attackRange", "0.3"}, {"flySpeed", std::to_string(degreesASecond)}, {"flyTime", "100"}});
+    EnterArena();
+    const auto dummies = Dummies({{0, 1.2f}});  // always inside the big owl
+    GiveWeapon(HeroSkill::Owl);
+    Step(40);
+    EXPECT_EQ(Hits(*dummies[0]), hits);
+}
+
+// Turns of 45, 90 and 180 degrees a frame: a half turn takes 4, 2 and 1 frames of 0.05 s.
+INSTANTIATE_TEST_SUITE_P(Speeds, OwlRehitTest,
+                         testing::Values(std::pair(900, 10), std::pair(1800, 10), std::pair(3600, 14)));
 
 TEST_F(SpellWeaponsTest, ASlantedOrbitIsTallerThanWideAndItsOwlsFaceTheirWay) {
     SetRows(HeroSkill::Owl, {{"attackCnt", "4"}, {"attackRange", "2"}, {"flyTime", "1"}, {"incline", "true"}});

@@ -71,6 +71,7 @@ float LaserBullet::WidthFactor() const {
     return growth * (1 + PlayerSkill::Hero().ExBulletRange());
 }
 
+/// A slanted beam turns its picture as the plane shows it; an upright one lays it exactly along its hits.
 void LaserBullet::Point(Vector3 dir) {
     direction = dir;
     _hitDir = Vector2(dir);

@@ -118,6 +118,7 @@ void MineBullet::CountdownExplosion() {
 
 void MineBullet::OnBomb() {
     ForEachInBlast(*this, explosionRange, {}, [this](Entity& monster) { PlayerTrigger::OnTrigger(monster); });
+    // The outline shows the blast itself, which has grown with the mine.
     Require(testTr, "testTr of a mine").SetLocalScale(2 * explosionRange);
     Ani->GetNode().SetLocalScale(mineBlastScale);
     Ani->GetNode().SetLocalPosition({0, mineBlastLift, 0});

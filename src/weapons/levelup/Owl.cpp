@@ -81,7 +81,7 @@ void OwlBullet::Rotate(float time) {
     curAngle += std::abs(turn);
     if (curAngle <= halfTurn) return;
     curAngle -= halfTurn;
-    rehit.Expire(leastRehitSeconds, ignoreHitList);
+    rehit.ExpireOlderThan(leastRehitSeconds, ignoreHitList);
 }
 
 /// The picture faces left, which is the way of an inner owl above the hero.
