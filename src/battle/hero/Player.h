@@ -183,7 +183,7 @@ private:
     static constexpr int noTimer = -1;
 
     void OnCreate() override;
-    void ReadTalents();
+    void ReadBaseValues();
     void ResetLooks();
 
     void AgeHitWindow(float delta);
