@@ -132,6 +132,7 @@ void Label::SetQuad(size_t quad, const FontData& glyph, float left, Vector2 size
                          {{glyph.x, glyph.y - glyph.v}, {glyph.x + glyph.u, glyph.y}});
 }
 
+// An unused quad also loses its area, so that it draws nothing whatever the corner of the atlas holds.
 void Label::HideQuad(size_t quad) {
     render->mesh.SetQuad(quad, {}, {});
 }
