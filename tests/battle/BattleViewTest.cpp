@@ -109,6 +109,15 @@ TEST_F(BattleView, NumbersAreCentredCutToFitAndBackedByTheirBadge) {
     EXPECT_THROW(ShowNumber("x"), Error);
 }
 
+TEST_F(BattleView, AGlyphIsAHundredthOfAUnitForEachPixel) {
+    // Several glyphs are 18, 23 or 30 pixels wide, for which pixels * 0.01f and pixels / 100.0f are different floats.
+    for (const char character : std::string_view("0123456789.kmb")) {
+        const Mesh& mesh = ShowNumber(std::string(1, character));
+        const float pixels = (mesh.uv.at(5).x - mesh.uv.at(4).x) * 512;
+        EXPECT_EQ(QuadWidth(mesh, 1), pixels * 0.01f) << character;
+    }
+}
+
 TEST_F(BattleView, TheBossFlagBlinksUntilItIsFullGrown) {
     Entities().CreateBossFlag();
     const BossFlag& flag = *Entities().Root().FindInChildren<BossFlag>();

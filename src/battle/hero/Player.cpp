@@ -55,9 +55,7 @@ void Player::InitProp(const SetupArgs& /*o*/) {
     ResetLooks();
 
     ResetAllEx();
-    _baseHp = Saturate<int64_t>(AppContext::Equip().GetHp());
-    _attack = AppContext::Equip().GetAttack();
-    ReadTalents();
+    ReadBaseValues();
     SetExSpeed(0);
 
     // The equipment skills push their revives and write their cooldowns anew.
@@ -83,7 +81,8 @@ void Player::ResetLooks() {
     if (showCollider) spSize->SetSize(Vector2(2 * _size));
 }
 
-void Player::ReadTalents() {
+/// The talents and the equipment's base values, asked for in a fixed order.
+void Player::ReadBaseValues() {
     using enum EEvolutionAtt;
     PickDistance = GameConfig::PickRange + TalentShare(PickupRange);
     SetAttAddHp(Talent(AddHp));
@@ -95,6 +94,10 @@ void Player::ReadTalents() {
     SetAttHolyAttack(TalentShare(HolyAttack));
     SetCriticalStrike(TalentShare(CriticalStrike));
     ex.exBulletSpeed = Talent(BulletSpeed) / 100;
+
+    _baseHp = Saturate<int64_t>(AppContext::Equip().GetHp());
+    _attack = AppContext::Equip().GetAttack();
+
     _baseSpeed = (GameConfig::HeroBaseSpeed + Talent(MoveSpeed)) * (1 + TalentShare(AddMoveSpeedRate));
     _defense = WrappingAdd(GameConfig::Defense, CeilToInt(Talent(Reduction)));
     ex.exDefense = GameConfig::DefensePercent + TalentShare(ReduceInjuryPercentage);

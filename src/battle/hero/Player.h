@@ -183,7 +183,7 @@ private:
     static constexpr int noTimer = -1;
 
     void OnCreate() override;
-    void ReadTalents();
+    void ReadBaseValues();
     void ResetLooks();
 
     void AgeHitWindow(float delta);
@@ -212,7 +212,7 @@ private:
     float _colliderSize = 0.4f;
     int64_t _baseHp = 0;
     float _baseSpeed = 0;
-    float _autoReturnHP = 0;  // share of full life that each automatic heal restores
+    float _autoReturnHP = 0.05f;  // share of full life that each automatic heal restores; set-up takes the setting
     float _hpTimer = 0;
     bool bMove = false;  // Logic has run, and the position has not been synchronised since
     bool showPopup = false;

@@ -8,7 +8,6 @@
 #include "battle/entity/EntityManager.h"
 #include "engine/core/Strings.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Register.h"
 #include "framework/AppContext.h"
 #include "framework/managers/MainAssetManager.h"
@@ -25,6 +24,7 @@ struct FontData {
 namespace {
 
 constexpr Vector2 atlasSize{512, 256};
+constexpr float unitsPerPixel = 0.01f;  // on the battle plane. Multiplied, not divided: in float the two differ
 constexpr size_t badgeQuad = 0;
 constexpr size_t quadCount = 1 + Label::maxCharacter;
 
@@ -68,8 +68,8 @@ void ReadGlyph(std::string_view record) {
     };
     GlyphSlot(key[0] - '0', key[1]) = FontData{.x = pixels(1) / atlasSize.x,
                                                .y = 1 - pixels(2) / atlasSize.y,
-                                               .w = pixels(3) / Sprite::pixelsPerUnit,
-                                               .h = pixels(4) / Sprite::pixelsPerUnit,
+                                               .w = pixels(3) * unitsPerPixel,
+                                               .h = pixels(4) * unitsPerPixel,
                                                .u = pixels(3) / atlasSize.x,
                                                .v = pixels(4) / atlasSize.y};
 }
@@ -132,6 +132,7 @@ void Label::SetQuad(size_t quad, const FontData& glyph, float left, Vector2 size
                          {{glyph.x, glyph.y - glyph.v}, {glyph.x + glyph.u, glyph.y}});
 }
 
+// An unused quad also loses its area, so that it draws nothing whatever the corner of the atlas holds.
 void Label::HideQuad(size_t quad) {
     render->mesh.SetQuad(quad, {}, {});
 }
