@@ -1,6 +1,9 @@
 // The curtain, jump, hover, charge and support skills, as the monster that runs them sees them.
 #include "battle/enemy/MoveEnemy.h"
+#include "battle/level/BossSkillWave.h"
+#include "battle/level/MonsterWarnning.h"
 #include "data/skills/SkillGroupData.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Register.h"
 #include "framework/AppContext.h"
 #include "framework/GameConfig.h"
@@ -167,6 +170,36 @@ TEST_F(ActionSkills, ACallSummonsOneWaveInABossFight) {
     RunFor(6);
     EXPECT_EQ(monster.hooks, Hooks{"call 1"});
     EXPECT_EQ(std::ranges::count(Living<Enemy>(), dummyMonster, &Enemy::enemyId), 3);
+}
+
+TEST_F(ActionSkills, HelpersComeOneAtATimeAroundTheBossAndASpawnWithoutABossIsUsedUp) {
+    Enemy& boss = SpawnMonster(dummyBoss, {1, 2});
+    const LevelProcessConfigData row{.startHpRatio = 1, .endHpRatio = 1, .dmgRatio = 1, .speedRatio = 1};
+    BossSkillWave wave(dummyMonster, 2, 4, 3, row);
+    Random::Shared().Script({1, 0.25f});  // the farthest, straight up
+    std::vector<int> madeAt;
+    for (int tick = 0; tick < 15; ++tick) {
+        Entities().nowBoss = tick == 6 ? nullptr : &boss;
+        const size_t before = Entities().Warns().size();
+        wave.Tick(1);
+        if (Entities().Warns().size() > before) madeAt.push_back(tick);
+    }
+    EXPECT_EQ(madeAt, (std::vector<int>{0, 3, 9}));
+    EXPECT_LT(Distance(Entities().Warns().at(0)->GetNode().Position(), Vector3(1, 5, 0)), 1e-4f);
+}
+
+TEST_F(ActionSkills, AGroupWithoutAnAxisRunsNothingAndARepeatingOneLoopsOnPastItsCount) {
+    const Performer& still = Perform(0, {Does(ESkillType::Hover, 0, 1)});
+    RunFor(0.5f);
+    EXPECT_TRUE(still.hooks.empty());
+    EXPECT_TRUE(still.Collision);
+    Entities().ClearAll(true, false);
+
+    const Performer& looping = Perform(0.5f, {Does(ESkillType::Hover, 0, 0.25f)});
+    RunFor(2.1f);
+    EXPECT_EQ(looping.CurGroup()->loopMax, 1);
+    EXPECT_EQ(looping.CurGroup()->loopCount, 4);
+    EXPECT_EQ(std::ranges::count(looping.hooks, "hover true 0.25"), 5);
 }
 
 TEST_F(ActionSkills, ASpeedAreaMovesWithItsMonsterAndHastensThoseInside) {

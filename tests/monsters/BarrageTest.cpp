@@ -171,6 +171,45 @@ TEST_F(Curtains, ASlantedBulletStartsAndFliesAsItLooksOnTheScreen) {
     EXPECT_FLOAT_EQ(Newest().GetNode().LocalEuler().x, -45);
 }
 
+TEST_F(Curtains, ABulletLeavesItsLineAtItsOwnAngleWithinTheJitterAndSpinsOrFacesItsHeading) {
+    Barrage& curtain = Define();
+    curtain.Bullet = {.count = 1, .speed = 1, .lifeTime = 10, .selfRotation = 90, .initDir = 30};
+    Play(curtain, {}, 90);
+    const float start = Newest().GetNode().LocalEuler().z;
+    EXPECT_NEAR(start, 120 - 90, 0.01f);  // pictures point up
+    RunFor(1);
+    ExpectHeadings({120});
+    EXPECT_NEAR(Newest().GetNode().LocalEuler().z - start, 90, 1.6f);
+
+    ClearField();
+    curtain.Bullet = {.count = 40, .speed = 1, .lifeTime = 10, .initDir = 0};
+    curtain.Shoot.bulletInterval = 0;
+    curtain.Shoot.randomAngle = 10;
+    Play(curtain, {}, 90);
+    RunFor(1);
+    ASSERT_EQ(Bullets().size(), 40u);
+    float lowest = 360, highest = 0;
+    for (const EnemyBullet* bullet : Bullets()) {
+        lowest = std::min(lowest, Heading(*bullet));
+        highest = std::max(highest, Heading(*bullet));
+        EXPECT_NEAR(bullet->GetNode().LocalEuler().z, Heading(*bullet) - 90, 0.01f);
+    }
+    EXPECT_GE(lowest, 80);
+    EXPECT_LE(highest, 100);
+    EXPECT_GT(highest - lowest, 10);
+}
+
+TEST_F(Curtains, TheSkillsMainTableChoosesTheTemplateOfAPlainBullet) {
+    const std::pair<float, std::string_view> kinds[] = {
+        {0, "EnemyBullet"}, {3, "FireBullet"}, {4, "EleBullet"}, {6, "DinosaurBullet"}, {7, "EnemyBullet"}};
+    for (const auto& [kind, name] : kinds) {
+        Play(Define(), {{"icicle", kind}});
+        EXPECT_EQ(Newest().GetNode().Name(), name);
+        EXPECT_EQ(typeid(Newest()), typeid(EnemyBullet)) << name;
+        ClearField();
+    }
+}
+
 TEST_F(Curtains, ABulletBrakesGrowsAndEndsWithItsLife) {
     Barrage& curtain = Define();
     curtain.Bullet = {.count = 1, .speed = 4, .acce = -4, .lifeTime = 2};

@@ -75,6 +75,79 @@ TEST_F(MonsterClasses, AGroupStartsOnlySoOftenInARowAndWithoutOneTheMonsterIdles
     EXPECT_EQ(AxesOver(monster, 4), (std::vector<float>{0.5f, 0.5f, 0, 0}));
 }
 
+TEST_F(MonsterClasses, AGroupShortOfTriggerKeysRunsOnTheirDefaults) {
+    EnterArena();
+    const Enemy& bare = SpawnWith(jelly, {R"({"timeAxis": 3})"});
+    const Enemy& sparse = SpawnWith(kingJelly, {R"({"timeAxis": 4, "triggerParam": {"weight": 1}})"});
+    ASSERT_TRUE(bare.CurGroup() && sparse.CurGroup());
+    EXPECT_EQ(bare.CurGroup()->timeAxis, 3);
+    EXPECT_EQ(sparse.CurGroup()->stage, 0);
+    RunFor(4.5f);  // symbol 0: on to the next stage, which is none, so back to stage 0
+    EXPECT_EQ(AxesOver(bare, 1), std::vector<float>{3});
+}
+
+TEST_F(MonsterClasses, TriggerWindowsLeaveOutTheirLowerEnd) {
+    EnterArena();
+    Enemy& monster = SpawnIdle(jelly);  // at (0, 5), of life 1000
+    const struct {
+        std::string_view low, high;
+        float bound1, bound2;
+        float heroY;
+        int64_t life;
+        bool ready;
+    } cases[] = {
+        {"rangeMin", "rangeMax", 0, 4, 3, 1000, true},      // squared distance 4
+        {"rangeMin", "rangeMax", 0, 4, 2.9f, 1000, false},  // 4.41
+        {"rangeMin", "rangeMax", 0, 4, 5, 1000, false},     // 0
+        {"rangeMin", "rangeMax", -1, 4, 0, 1000, true},     // an unset window holds
+        {"hpMin", "hpMax", 0.5f, 1, 0, 1000, true},        {"hpMin", "hpMax", 0.5f, 1, 0, 500, false},
+        {"hpMin", "hpMax", 0.5f, 1, 0, 501, true},         {"hpMin", "hpMax", 0.5f, 0, 0, 1, true},
+    };
+    for (const auto& [low, high, bound1, bound2, heroY, life, ready] : cases) {
+        SkillGroupData record;
+        record.triggerParam = std::make_shared<ParamMap>(TriggerParam::Defaults());
+        record.triggerParam->Set(low, bound1);
+        record.triggerParam->Set(high, bound2);
+        PlaceHero({0, heroY});
+        monster.SetLife(life);
+        EXPECT_EQ(SkillGroup(record, monster).IsActiveTrigger(), ready) << low << " " << bound1 << " " << heroY;
+    }
+}
+
+TEST_F(MonsterClasses, AMonsterThatReachesTheEndOfItsRouteLeavesInItsDeathPose) {
+    EnterArena();
+    SetSkillGroups(jelly, "[" + GroupJson(99, "", SkillJson(ESkillType::NormalMove, 0, 99)) + "]");
+    static const LevelProcessConfigData wave{.startHpRatio = 1, .endHpRatio = 1, .dmgRatio = 1, .speedRatio = 1};
+    const MonsterConfigData& row = Require(Entities().GetMonster(jelly), "row");
+    const LevelGroupConfigData* noGroup = nullptr;
+    Enemy& walker = Entities().Create<Enemy>(row.path, Vector3(0, 5, 0), nullptr,
+                                             {&wave, noGroup, &row, MoveType::Vertial, Vector2(0, 4), false, false});
+    ASSERT_TRUE(RunUntil([&] { return walker.Destroyed(); }, 3));
+    EXPECT_EQ(walker.death, DeathReason::Suicide);
+    EXPECT_LT(Distance(walker.Position(), Vector3(0, 4, 0)), 0.1f);
+    EXPECT_EQ(walker.animator->CurrentClip()->name, "die");
+}
+
+TEST_F(MonsterClasses, AChargerThatDiesWhileAimingComesBackWithoutItsBar) {
+    EnterArena();
+    const std::string charge = SkillJson(ESkillType::Rush, 0, 9,
+                                         R"("castTime": 5, "rushTime": 1, "barShow": 1, )"
+                                         R"("warnBarSpeed": 10, "warnBarLength": 12)");
+    Enemy& charger = SpawnWith(kingJelly, {GroupJson(9, "", charge)});
+    Node& bar = charger.GetNode().Get("warnBar");
+    RunFor(0.5f);
+    ASSERT_TRUE(bar.ActiveSelf());
+    const EntityRef<Enemy> firstUse = &charger;
+    Kill(charger);
+    EXPECT_FALSE(bar.ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return !firstUse; }));
+
+    const Enemy& again = SpawnIdle(kingJelly);
+    ASSERT_EQ(&again, &charger);
+    RunFor(0.5f);
+    EXPECT_FALSE(bar.ActiveSelf());
+}
+
 TEST_F(MonsterClasses, AnInterruptingSkillPausesTheWalkListedBeforeIt) {
     EnterArena();
     const std::string walk = SkillJson(ESkillType::NormalMove, 0, 9, R"("moveRatio": 0.5)");

@@ -27,7 +27,8 @@ void Enemy::BuildGroups() {
     const SharedList<SkillGroupData>* records = AppContext::Data().GetMonsterSkillGroups(enemyId);
     if (!records) return Debug::LogError("error 怪物没有配置技能组：{}", enemyId);
     for (const auto& record : *records) {
-        const bool atDeath = record->Trigger().At(TriggerParam::symbol) == deathSymbol;
+        // A record short of a trigger key runs on its default rather than stopping the battle.
+        const bool atDeath = record->Trigger().Value(TriggerParam::symbol) == deathSymbol;
         auto group = std::make_unique<SkillGroup>(*record, *this);
         if (atDeath) {
             _dieGroup = std::move(group);
