@@ -175,6 +175,19 @@ private:
     Vector3 targetPos;
 };
 
+/// Two more kinds of walk, with their tuning and no behaviour yet. No skill id makes them.
+class AreaMoveSkill final : public EnemySkill {
+public:
+    float speedRatio = 1;
+    float angleSpeed = 1;
+};
+
+class AroundMoveSkill final : public EnemySkill {
+public:
+    float speedRatio = 1;
+    float angleSpeed = 1;
+};
+
 }  // namespace
 
 HORDE_ENEMY_SKILL(ESkillType::NormalMove, NormalMoveSkill);
