@@ -1,5 +1,6 @@
 #include "data/BaseConfig.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/AutoGenerate/Databases.h"
@@ -17,33 +18,48 @@ namespace {
 
 constexpr size_t firstRowLine = 2;
 
-/// Stores the cells of one line in the fields that their columns name. A column that names no field is skipped.
+/// Whether a field's name is a column's, which is in lower case. Only ASCII letters fold.
+bool NamesColumn(std::string_view field, std::string_view column) {
+    const auto folded = [](char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; };
+    return std::ranges::equal(field, column, {}, folded);
+}
+
+/// Stores one cell in the first field that its column names. A column that names no field is skipped.
 struct CellReader {
     std::string_view dataName;
-    const std::vector<std::string>& columns;
-    const std::vector<std::string>& cells;
+    std::string_view column;
+    std::string_view cell;
+    bool stored = false;
 
     template <class Field>
-    void operator()(std::string_view name, Field& field) const {
-        const std::string column = ToLower(name);
-        for (size_t i = 0; i < cells.size(); ++i) {
-            if (columns[i] != column) continue;
-            try {
-                CSVConverter::ConvertToObject(cells[i], field);
-            } catch (const Error& error) {
-                Debug::LogError("{}配置问题{}=={}", dataName, cells[i], error.what());
-            }
+    void operator()(std::string_view name, Field& field) {
+        if (stored || !NamesColumn(name, column)) return;
+        stored = true;
+        try {
+            CSVConverter::ConvertToObject(cell, field);
+        } catch (const Error& error) {
+            Debug::LogError("{}配置问题{}=={}", dataName, cell, error.what());
         }
     }
 };
 
 }  // namespace
 
-void TextTable::LoadText(std::string_view text) {
+void TextTable::Load() {
+    // The old rows go first, so that a table whose text cannot be read is left empty rather than stale.
+    Clear();
+    LoadText(LoadData());
+}
+
+void TextTable::Clear() {
     dicData.clear();
     ClearRows();
     heads.clear();
     datas.clear();
+}
+
+void TextTable::LoadText(std::string_view text) {
+    Clear();
     try {
         heads = ExcelConverter::SerializeExcelHead(text);
     } catch (const Error& error) {
@@ -60,13 +76,14 @@ void TextTable::Serialization(const Cells& columns) {
         const Cells& cells = datas[i];
         const bool emptyLine = cells.size() == 1 && cells.front().empty();
         if (emptyLine) continue;
-        if (cells.size() > columns.size()) {
+        // The first row with a key wins. A row with a cell beyond the head is read up to that cell, then refused.
+        const bool surplus = cells.size() > columns.size();
+        const bool keep = !surplus && !dicData.contains(cells.front());
+        ReadRow(columns, cells, keep);
+        if (surplus) {
             Fail("{}, line {}: {} cells under a head of {}", DataName(), firstRowLine + i, cells.size(),
                  columns.size());
         }
-        // The first row with a key wins.
-        const bool keep = !dicData.contains(cells.front());
-        ReadRow(columns, cells, keep);
         if (keep) dicData.emplace(cells.front(), dicData.size());
     }
 }
@@ -107,7 +124,9 @@ void BaseConfig<T>::ClearRows() {
 template <class T>
 void BaseConfig<T>::ReadRow(const Cells& columns, const Cells& cells, bool keep) {
     T row;
-    ForEachField(row, CellReader{DataName(), columns, cells});
+    for (size_t i = 0; i < std::min(cells.size(), columns.size()); ++i) {
+        ForEachField(row, CellReader{DataName(), columns[i], cells[i]});
+    }
     if (keep) listData.push_back(std::move(row));
 }
 

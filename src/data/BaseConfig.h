@@ -19,7 +19,7 @@ class TextTable : public IDatabase {
 public:
     virtual std::string_view DataName() const = 0;
 
-    void Load() override { LoadText(LoadData()); }
+    void Load() override;
     /// A bad cell is logged and skipped. A malformed head or a surplus cell is an error that names the line.
     void LoadText(std::string_view text);
 
@@ -41,8 +41,10 @@ protected:
     std::optional<size_t> IndexOf(int id) const;
 
 private:
+    void Clear();
     virtual void ClearRows() = 0;
-    /// Reads a row and, when `keep`, appends it. `columns` holds each cell's field name, in lower case.
+    /// Reads the cells that have a column and, when `keep`, appends the row. `columns` holds each cell's field name,
+    /// in lower case.
     virtual void ReadRow(const Cells& columns, const Cells& cells, bool keep) = 0;
     void Serialization(const Cells& columns);
 

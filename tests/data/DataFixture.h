@@ -1,6 +1,7 @@
 /// The facade over a real pack, without the hot-update module: the four managers that the data calls only keep notes.
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "data/AutoGenerate/Databases.h"
@@ -21,8 +22,12 @@ namespace horde::data_test {
 
 struct Tasks : Passive<MainChallengeManager> {
     using Counts = std::vector<std::pair<EChallenge, int>>;
-    void AddTaskCnt(EChallenge type, int num) override { counted.emplace_back(type, num); }
+    void AddTaskCnt(EChallenge type, int num) override {
+        counted.emplace_back(type, num);
+        if (whileCounting) whileCounting();
+    }
     Counts counted;
+    std::function<void()> whileCounting;
 };
 
 struct Events : Passive<MainEventManager> {

@@ -362,6 +362,25 @@ TEST_F(SavedRecords, ShopCountsEveryBoxWriteAndTellsOffersApartByIdentity) {
     EXPECT_EQ(shop.DailyShopProps().size(), 2u);
 }
 
+// The tasks may take the texts of the records while they count: a record that reports a change is marked after it.
+TEST_F(SavedRecords, AChangeThatCountsATaskStaysMarkedWhenTheTasksSaveMidway) {
+    auto& shop = Make<ShopData>();
+    auto& chapters = Make<ChapterData>();
+    const std::pair<ISaveable&, std::function<void()>> cases[] = {
+        {shop, [&] { shop.SetAllBuySBoxCnt(1); }},
+        {shop, [&] { shop.SetAllBuyHBoxCnt(2); }},
+        {shop, [&] { shop.SetAllBuyNBoxCnt(3); }},
+        {chapters, [&] { chapters.SetChapterId(4); }},
+    };
+    for (const auto& [record, change] : cases) {
+        tasks.whileCounting = [&record] { record.GetJsonStr(); };
+        change();
+        EXPECT_TRUE(record.IsDirty()) << record.GetJsonStr();
+    }
+    tasks.whileCounting = nullptr;
+    EXPECT_NE(shop.GetJsonStr().find(R"("allBuySBoxCnt":1,"allBuyHBoxCnt":2,"allBuyNBoxCnt":3,)"), std::string::npos);
+}
+
 TEST_F(SavedRecords, OrdersSurviveALoadAndCanBeRemovedByTheirOwnId) {
     auto& pay = Make<PayLocalData>();
     const auto order = std::make_shared<PayOrderData>(PayOrderData{.cpOrderId = "a-long-order-id-0001", .token = "t"});

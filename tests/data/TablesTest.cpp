@@ -73,6 +73,21 @@ TEST_F(Tables, BadCellIsLoggedAndTheRestOfItsRowIsKept) {
     }
 }
 
+TEST_F(Tables, CellsAreReadInTheOrderOfTheirColumnsUpToASurplusCell) {
+    // The columns stand in the reverse order of the fields.
+    Fill<BulletConfigDatabase>("a/iD\tb/flyTime\tc/cd\n1\tx\ty");
+    const std::string log = LogText();
+    ASSERT_NE(log.find("BulletConfig配置问题y=="), std::string::npos);
+    EXPECT_LT(log.find("BulletConfig配置问题x=="), log.find("BulletConfig配置问题y=="));
+
+    auto& bullets = *config.GetDatabase<BulletConfigDatabase>();
+    const std::string failure = FailureOf([&] { bullets.LoadText(TableText("a/iD\tb/cd\n1\t2\n2\tz\t3")); });
+    EXPECT_TRUE(failure.starts_with("BulletConfig, line 3: 3 cells under a head of 2")) << failure;
+    EXPECT_TRUE(Logged("BulletConfig配置问题z=="));
+    EXPECT_EQ(bullets.GetCount(), 1);
+    EXPECT_EQ(bullets.GetDataByKey(2), nullptr);
+}
+
 TEST_F(Tables, KeysAreTextsAndTheFirstRowWins) {
     const auto& table = Fill<EquipLvConfigDatabase>("a/iD\tb/gold\n7\t1\n\n0012\t2\n7\t3\n-4\t4\n");
     EXPECT_EQ(table.GetAllJsonString(), R"([{"iD":7,"gold":1,"drawing":0},{"iD":12,"gold":2,"drawing":0},)"
@@ -102,8 +117,14 @@ TEST_F(Tables, MalformedTextEndsTheLoadAndNamesTableAndLine) {
     }
     EXPECT_TRUE(Logged("找不到配置EquipLvConfig"));
 
+    // A table whose text has gone keeps none of its old rows.
+    auto& table = *config.GetDatabase<EquipLvConfigDatabase>();
+    table.LoadText(TableText("a/iD\n1"));
     pack.Remove("EquipLvConfig.txt");
     Publish();
+    EXPECT_THROW(table.Load(), Error);
+    EXPECT_EQ(table.GetCount(), 0);
+    EXPECT_EQ(table.GetDataByKey(1), nullptr);
     EXPECT_NE(FailureOf([&] { config.Init(); }).find("EquipLvConfig.txt"), std::string::npos);
 }
 
