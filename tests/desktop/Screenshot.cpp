@@ -1,5 +1,7 @@
 #include "desktop/Screenshot.h"
 
+#include <cstdlib>
+
 #include "desktop/window/Window.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +10,9 @@
 namespace horde {
 
 Renderer& OffScreenRenderer() {
+    // The software rasteriser's worker threads now and then crash the leak checker as it stops the process at exit.
+    // Drawing on the calling thread alone is slower, but these pictures are small.
+    setenv("LP_NUM_THREADS", "0", 0);
     struct OffScreen {
         Window window{Window::Place::OffScreen};
         Renderer renderer;
