@@ -182,6 +182,14 @@ TEST_F(MonsterClasses, ABrokenLaserEndsThePassAndALoopSoundEndsWithItsBoss) {
     Entities().ClearAll(true, false);
     Step();
     EXPECT_EQ(ports.sound.loops.size(), music);
+
+    // Its pass ends of itself while the end clip plays, and no group is left to start.
+    Enemy& spent = SpawnWith(rainbowPony, {GroupJson(0.1f, R"("maxActiveCnt": 1)")});
+    spent.PlayChaseLaser(true, 1, 10);
+    spent.PlayChaseLaser(false, 0, 0);
+    RunFor(spent.sk->ClipLength("skill01_end") + 0.1f);
+    EXPECT_EQ(spent.CurGroup(), nullptr);
+    EXPECT_FALSE(spent.Destroyed());
 }
 
 /// Takes the monsters of one kind, by turns, through all their skills, their death and a second use.
