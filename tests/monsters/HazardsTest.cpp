@@ -157,8 +157,10 @@ TEST_F(Hazards, AHazardKeepsThePlaceAndAttackOfAMonsterWhoseObjectIsReused) {
     Place(monster, {4, 0});
     Step(2);
     monster.hooks.clear();
-    Entities().ClearEnemy(DeathReason::Normal);
-    RunFor(1);
+    Kill(monster);  // it takes a while to die, and the circle goes on warning meanwhile
+    Step(3);
+    EXPECT_EQ(monster.hooks, Hooks{});
+    RunFor(0.95f);
 
     SetSkillGroups(performerId, "[]");
     ASSERT_EQ(&SpawnMonster(performerId, {-5, -5}), &monster);

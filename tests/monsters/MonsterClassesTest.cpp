@@ -8,6 +8,7 @@
 #include "framework/AppContext.h"
 #include "framework/managers/MainDataManager.h"
 #include "monsters/barrage/BarrageManager.h"
+#include "monsters/hazards/GroundPool.h"
 #include "monsters/skills/SkillGroup.h"
 #include "support/BattleFixture.h"
 
@@ -15,13 +16,25 @@ namespace horde {
 namespace {
 
 constexpr int jelly = 1001;
+constexpr int stickyShroom = 1008;
+constexpr int cheese = 1011;
+constexpr int sandwich = 1014;
 constexpr int kingJelly = 2001;
+constexpr int toyHound = 2002;
+constexpr int blaze = 2003;
+constexpr int glacier = 2004;
+constexpr int elderShroom = 3001;
 constexpr int captainCap = 3003;
 constexpr int ironcap = 3004;
+constexpr int layerCake = 3005;
 constexpr int rainbowPony = 3006;
+constexpr int toyRex = 3007;
 constexpr int tinAce = 3008;
+constexpr int oldPrickle = 3009;
 constexpr int sandShark = 3010;
+constexpr int phoenix = 3011;
 constexpr int magmaShell = 3013;
+constexpr int yeti = 3014;
 
 std::string SkillJson(ESkillType kind, float st, float et, std::string_view more = "") {
     return fmt::format(R"({{"id": {}, "paramDic": {{"st": {}, "et": {}{}{}}}}})", EnumValue(kind), st, et,
@@ -192,6 +205,112 @@ TEST_F(MonsterClasses, TheWarningBarLiesOnTheGroundAlongTheDashAndGoesWithItsMon
     EXPECT_EQ(charger.animator->CurrentClip()->name, "die");
 }
 
+TEST_F(MonsterClasses, EachAnimatorMonsterAnswersItsHooksWithItsOwnStates) {
+    struct Case {
+        int monsterId;
+        std::function<void(Enemy&)> hooks;
+        std::string state;
+        float speed;
+    };
+    const Case cases[]{
+        {cheese, [](Enemy& m) { m.PlayAddSpeedArea(true), m.PlayWalk(1.0f); }, "naiyouzhishi_skill", 1},
+        {cheese, [](Enemy& m) { m.PlayAddSpeedArea(true), m.PlayWalk(1.0f), m.PlayAddSpeedArea(false); },
+         "naiyouzhishi_walk", 1},
+        {sandwich, [](Enemy& m) { m.PlayWalk(1.0f); }, "jiaxin_die", 1},
+        {toyHound, [](Enemy& m) { m.ShowEnergyStorage(true); }, "dog_run", 0},
+        {toyHound, [](Enemy& m) { m.ShowEnergyStorage(true), m.ShowRush(true), m.ShowRush(false); }, "dog_skill", 1},
+        {blaze, [](Enemy& m) { m.ShowRush(true); }, "jingyingguai_chongcixunhuan", 3},
+        {blaze, [](Enemy& m) { m.ShowRush(true), m.ShowRest(true); }, "jingyingguai_jieshu", 1},
+        {glacier, [](Enemy& m) { m.PlayWalk(1.0f); }, "bingxueditu_jingyingguai_dile", 1},
+        {glacier, [](Enemy& m) { m.PlayWalk(1.0f), m.PlayBarrage(1, 2); }, "bingxueditu_jingyingguai_attack", 1},
+    };
+    EnterArena();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        Enemy& monster = SpawnIdle(c.monsterId);
+        c.hooks(monster);
+        Step();
+        EXPECT_EQ(monster.animator->CurrentClip()->name, c.state);
+        EXPECT_EQ(monster.animator->Speed(), c.speed);
+    }
+}
+
+TEST_F(MonsterClasses, OnlyTheBurstingMonstersSetOffTheirDeathGroupFromTheirDeathState) {
+    EnterArena();
+    const std::string pool =
+        SkillJson(ESkillType::Duwu, 0, 1, R"("reduceSpeed": 0.5, "barrageSize": 2, "liftTime": 9)");
+    const std::string atDeath = fmt::format(
+        R"({{"timeAxis": 1, "triggerParam": {{"weight": 1, "stage": 0, "symbol": 999}}, "skillList": [{}]}})", pool);
+    for (const auto& [monsterId, bursts] : {std::pair{stickyShroom, true}, {sandwich, true}, {jelly, false}}) {
+        SCOPED_TRACE(monsterId);
+        Entities().ClearAll(true, false);
+        Enemy& monster = SpawnWith(monsterId, {GroupJson(100, ""), atDeath});
+        Kill(monster);
+        RunFor(monster.animator->CurrentLength() + 0.1f);
+        EXPECT_EQ(Living<ReduceSpeedArea>().size(), bursts ? 1u : 0u);
+    }
+}
+
+TEST_F(MonsterClasses, EachBossAnswersItsHooksWithItsOwnClipsAtTheirTimes) {
+    using Seconds = std::function<float(const Enemy&)>;
+    const auto at = [](float seconds) -> Seconds { return [seconds](const Enemy&) { return seconds; }; };
+    const auto after = [](std::string clip, float lead = 0) -> Seconds {
+        return [clip, lead](const Enemy& boss) { return boss.sk->ClipLength(clip) - lead; };
+    };
+    struct Case {
+        int monsterId;
+        std::function<void(Enemy&)> hooks;
+        Seconds seconds;
+        std::string clip;
+        std::string node = "";  // an effect node, which must then be shown or not
+        bool shown = false;
+    };
+    const std::string laser = "scaleNode/body/laserAni";
+    const std::string smoke = "scaleNode/smokeAni";
+    const std::string blast = "scaleNode/areaHurtAni";
+    const Case cases[]{
+        {phoenix, [](Enemy& b) { b.PlayWalk(2.0f); }, at(0), "skill03"},
+        {phoenix, [](Enemy& b) { b.PlayWalk(2.0f), b.PlayWalk(1.0f); }, at(0), "move"},
+        {tinAce, [](Enemy& b) { b.PlayBarrage(1, 1.2f); }, at(0), "skill04"},
+        {tinAce, [](Enemy& b) { b.PlayBarrage(1, 1.25f); }, at(0), "skill01"},
+        // The cactus answers only the walk of the plain move skill, which passes no ratio.
+        {oldPrickle, [](Enemy& b) { b.PlayBarrage(1, 1), b.PlayWalk(1.0f); }, at(0), "skill01"},
+        {oldPrickle, [](Enemy& b) { b.PlayJump(true, 3, 1); }, after("skill03", 1.1f), "skill03", smoke, false},
+        {oldPrickle, [](Enemy& b) { b.PlayJump(true, 3, 1); }, after("skill03", 0.9f), "skill03", smoke, true},
+        {layerCake, [](Enemy& b) { b.PlayBigger(true, 6), b.PlayWalk(1.0f); }, at(0), "skill01_reay"},
+        {sandShark, [](Enemy& b) { b.PlayBarrage(1, 5); }, after("skill01", 0.1f), "skill01"},
+        {sandShark, [](Enemy& b) { b.PlayBarrage(1, 5); }, after("skill01"), "walk"},
+        {sandShark, [](Enemy& b) { b.PlayJump(true, 3, 1); }, after("skill03", 0.1f), "skill03", smoke, false},
+        {sandShark, [](Enemy& b) { b.PlayJump(true, 3, 1); }, after("skill03"), "skill03", smoke, true},
+        {toyRex, [](Enemy& b) { b.PlayBarrage(2, 4); }, at(0), "skill01", laser, false},
+        {toyRex, [](Enemy& b) { b.PlayBarrage(1, 4); }, at(0), "skill01_1", laser, true},
+        {toyRex, [](Enemy& b) { b.PlayBarrage(1, 4); }, after("skill01_1"), "skill01_2", laser, true},
+        {toyRex, [](Enemy& b) { b.PlayBarrage(1, 4); }, after("skill01_1", -2.9f), "skill01_2", laser, true},
+        {toyRex, [](Enemy& b) { b.PlayBarrage(1, 4); }, after("skill01_1", -3), "skill01_3", laser, true},
+        {toyRex, [](Enemy& b) { b.PlayBarrage(1, 4), b.PlayRing(true); }, at(0), "skill01", laser, false},
+        {magmaShell, [](Enemy& b) { b.PlayBarrage(1, 4); }, at(0), "skill03_01_ready", laser, false},
+        {magmaShell, [](Enemy& b) { b.PlayBarrage(1, 4); }, after("skill03_01_ready", -2.9f), "skill03_02_loop", laser,
+         true},
+        {magmaShell, [](Enemy& b) { b.PlayBarrage(1, 4); }, after("skill03_01_ready", -3), "skill03_03_end", laser,
+         true},
+        {elderShroom, [](Enemy& b) { b.ShowAreaHurtSkill(3, 1); }, at(0.9f), "skill02", blast, false},
+        {elderShroom, [](Enemy& b) { b.ShowAreaHurtSkill(3, 1); }, at(1), "skill02", blast, true},
+        {yeti, [](Enemy& b) { b.PlayJump(true, 3, 1); }, after("skill02", 0.4f), "skill02", smoke, false},
+        {yeti, [](Enemy& b) { b.PlayJump(true, 3, 1); }, after("skill02", 0.2f), "skill02", smoke, true},
+    };
+    EnterArena();
+    for (const Case& c : cases) {
+        Enemy& boss = SpawnIdle(c.monsterId);
+        SCOPED_TRACE(fmt::format("{} {} after {}", boss.GetNode().Name(), c.clip, c.seconds(boss)));
+        c.hooks(boss);
+        RunFor(c.seconds(boss) + 0.05f);
+        EXPECT_EQ(ClipOf(boss), c.clip);
+        if (!c.node.empty()) {
+            EXPECT_EQ(boss.GetNode().Get(c.node).ActiveSelf(), c.shown);
+        }
+    }
+}
+
 TEST_F(MonsterClasses, BossSequencesKeepTheirTimes) {
     EnterArena();
     Enemy& pirate = SpawnIdle(captainCap);
@@ -255,6 +374,14 @@ TEST_F(MonsterClasses, ABrokenLaserEndsThePassAndALoopSoundEndsWithItsBoss) {
     Entities().ClearAll(true, false);
     Step();
     EXPECT_EQ(ports.sound.loops.size(), music);
+
+    // Its pass ends of itself while the end clip plays, and no group is left to start.
+    Enemy& spent = SpawnWith(rainbowPony, {GroupJson(0.1f, R"("maxActiveCnt": 1)")});
+    spent.PlayChaseLaser(true, 1, 10);
+    spent.PlayChaseLaser(false, 0, 0);
+    RunFor(spent.sk->ClipLength("skill01_end") + 0.1f);
+    EXPECT_EQ(spent.CurGroup(), nullptr);
+    EXPECT_FALSE(spent.Destroyed());
 }
 
 /// Takes the monsters of one kind, by turns, through all their skills, their death and a second use.

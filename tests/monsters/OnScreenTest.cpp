@@ -1,12 +1,17 @@
 // Pictures of every boss at work, with the ground that its hazards hurt outlined over them, cyan until they are armed
 // and magenta then. They are for the eye, which judges whether each warning covers that ground. They take minutes, so
-// they are made only when HORDE_SHOTS names a folder for them.
+// they are made only when HORDE_SHOTS names a folder for them. HORDE_SHOTS_OF, when set, names the boss classes to take
+// (such as "SharkBoss,CactusBoss"); the others are skipped.
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+
+#include <fmt/ranges.h>
 
 #include "battle/enemy/Enemy.h"
 #include "data/ConfigManager.h"
 #include "desktop/Screenshot.h"
+#include "engine/core/TypeName.h"
 #include "engine/render/Camera.h"
 #include "framework/AppContext.h"
 #include "monsters/barrage/EnemyBullet.h"
@@ -73,6 +78,7 @@ protected:
         realWindows = true;
         frameSeconds = 1.0f / 30;
         if (const char* folder = std::getenv("HORDE_SHOTS")) shots = folder;
+        if (const char* name = std::getenv("HORDE_SHOTS_OF")) only = name;
     }
 
     static bool IsHazard(const Entity& entity) {
@@ -80,21 +86,23 @@ protected:
                dynamic_cast<const Icicle*>(&entity) || dynamic_cast<const AddSpeedArea*>(&entity);
     }
 
-    /// Answers how many hazards were on the field.
-    size_t Shoot(const std::string& name) {
+    static std::vector<const Entity*> HazardsOnTheField() {
         std::vector<const Entity*> hazards;
         for (const Entity* entity : Living<Entity>()) {
             if (IsHazard(*entity)) hazards.push_back(entity);
         }
-        if (hazards.empty()) return 0;
+        return hazards;
+    }
+
+    void Shoot(const std::string& name, const std::vector<const Entity*>& hazards) {
         Bitmap picture = Screenshot();
         const Camera& camera = Require(Camera::Main(), "camera");
         for (const Entity* hazard : hazards) DrawHitShape(picture, camera, *hazard);
         picture.SavePng(shots / (name + ".png"));
-        return hazards.size();
     }
 
     Path shots;
+    std::string only;  // the class of one boss, or empty for all
 };
 
 TEST_F(OnScreen, EveryBossPutsItsHazardsOnTheScreen) {
@@ -107,16 +115,29 @@ TEST_F(OnScreen, EveryBossPutsItsHazardsOnTheScreen) {
     Hero().UnloadAllSkill();
     for (const MonsterConfigData& row : AppContext::Config().GetMonsterCfgs()) {
         if (row.monsterType != MonsterType::Boss || row.monsterID >= dummyMonster) continue;
+        if (!only.empty() && only.find(row.path) == std::string::npos) continue;
         SCOPED_TRACE(row.path);
         PlaceHero({0, -2});
         Enemy& boss = SpawnMonster(row.monsterID, {0, 3}, 1'000'000);
-        size_t seen = 0;
-        for (int shot = 0; shot < 80; ++shot) {
+        // Watched in every frame: what lands on a hero who stands still may last only a few of them.
+        constexpr float watch = 32;
+        constexpr float apart = 0.4f;  // at least, between two pictures
+        std::set<std::string> kinds;
+        int pictures = 0;
+        float sincePicture = apart;
+        for (int frame = 0; frame < ToInt(watch / frameSeconds); ++frame) {
             Hero().HpTest(false);
-            RunFor(0.4f);
-            seen += Shoot(fmt::format("{}_{:03}", row.path, shot));
+            Step();
+            sincePicture += frameSeconds;
+            const std::vector<const Entity*> hazards = HazardsOnTheField();
+            for (const Entity* hazard : hazards) kinds.insert(TypeName(typeid(*hazard)));
+            if (hazards.empty() || sincePicture < apart) continue;
+            Shoot(fmt::format("{}_{:04}", row.path, frame), hazards);
+            sincePicture = 0;
+            ++pictures;
         }
-        EXPECT_GT(seen, 0u);
+        EXPECT_GT(pictures, 0);
+        fmt::print("{}: {} pictures of {}\n", row.path, pictures, fmt::join(kinds, ", "));
         Kill(boss);
         RunFor(3);
         Entities().ClearAll(true, false);
