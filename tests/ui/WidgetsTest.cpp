@@ -136,6 +136,26 @@ TEST_F(Typewriter, SkippingShowsTheTextOnlyWithACallbackAndAnEmptyTextNeverCompl
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Typewriter, FinishingEarlyCompletesAtOnceButLetsTheTypingRunOn) {
+    TypeText(label, "abc", 0.1f, 0.1f);
+    auto& typewriter = label.GetNode().GetComponent<TypeTextComponent>();
+    Step();
+    typewriter.FinishText();  // no callback: nothing completes, and the text types to its end
+    RunFor(1);
+    EXPECT_EQ(label.text, "<color=#FFFFFFFF>abc</color>");
+
+    TypeText(label, "abc", 0.1f, 0.1f, countCompletion);
+    RunFor(0.15f);
+    const std::string shown = label.text;
+    typewriter.FinishText();
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(IsSkippable(label));  // still typing, though the label no longer changes
+    RunFor(1);
+    EXPECT_FALSE(IsSkippable(label));
+    EXPECT_EQ(label.text, shown);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(Typewriter, TheCallbackMayStartTheNextText) {
     for (const bool skip : {false, true}) {
         completions = 0;

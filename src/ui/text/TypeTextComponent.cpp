@@ -142,8 +142,8 @@ bool TypeTextComponent::SkipTypeText() {
     return true;
 }
 
+// The typing goes on: only a skip stops it. Without a callback the text thus still types and fades to its end.
 void TypeTextComponent::FinishText() {
-    _typeTextRoutine.Stop();
     const OnComplete complete = std::exchange(_onCompleteCallback, nullptr);
     if (!complete) return;
     isTween = false;

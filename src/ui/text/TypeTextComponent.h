@@ -23,6 +23,7 @@ public:
     bool IsSkippable() const { return _typeTextRoutine.IsRunning(); }
     /// Stops the typing. Only with a completion callback does it also show the whole text, complete, and answer true.
     bool SkipTypeText();
+    /// Completes now when there is a callback: it runs, and the fade stops. The typing itself is not stopped.
     void FinishText();
 
     /// The text without its "[speed=...]" markers.
