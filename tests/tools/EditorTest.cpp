@@ -343,6 +343,7 @@ TEST_F(Editor, ABuiltInGroupSurvivesTheLossOfItsOnlySkill) {
 }
 
 TEST_F(Editor, RecordsWithoutListsMapsOrATimeAxisCanBeEdited) {
+    Put(groupFile, R"([{"id": 5, "name": "Listless"}])");
     OpenSmall(R"([{"timeAxis": 0, "skillList": [{"name": "Bare"}]}, {}])");
     Click(Cell(6).Get("btnTrigger"));
     Click(At("uiCreateTriggerDialog/box/btnClose"));
@@ -356,6 +357,25 @@ TEST_F(Editor, RecordsWithoutListsMapsOrATimeAxisCanBeEdited) {
     Tool().OpenMonsterGroup(Groups().at(1));
     Click(BaseRow("跳跃").Get("btnAdd"));
     EXPECT_EQ(Groups().at(1)->Skills().size(), 1u);
+
+    Click(At("btnSkillPreview"));
+    Click(At("uiPreview/btnMove"));
+    Click(BaseRow("Listless").Get("btnAdd"));
+    ASSERT_EQ(Groups().size(), 3u);
+    EXPECT_EQ(Groups()[2]->skillList, nullptr);  // a copy of a missing list, not an empty one
+}
+
+TEST_F(Editor, ABarSpansItsSkillsWindowEvenPastTheEndsOfTheAxis) {
+    OpenSmall(R"([{"skillList": [{"name": "Inside", "paramDic": {"st": 5, "et": 10}},
+                                 {"name": "Beyond", "paramDic": {"st": -5, "et": 30}}]}])");
+    Click(Cell(6).Get("btnGroup/edit"));
+    ASSERT_EQ(SlotRow("Inside").GetComponent<RectTransform>().Size().x, 700);
+    // On an axis of 20 s, 35 px to the second.
+    for (const auto& [name, x, width] : {std::tuple("Inside", 175, 175), {"Beyond", -175, 1225}}) {
+        const auto& bar = SlotRow(name).Get("imgBg").GetComponent<RectTransform>();
+        EXPECT_EQ(bar.AnchoredPosition().x, x) << name;
+        EXPECT_EQ(bar.Size().x, width) << name;
+    }
 }
 
 TEST_F(Editor, EnteringTheGameLeavesTheEditorAndBoots) {

@@ -41,6 +41,7 @@ void UIBarrageParam::UpdateView(std::shared_ptr<SkillData> skill) {
 }
 
 void UIBarrageParam::InitList() {
+    // Rebuilt even when no skill is selected any more: old blocks would show, and take edits for, sets that are gone.
     ShowItems(*paramContent, *mItemBarrageParam, skillData->SubBarrages().size(),
               [this](ItemBarrageParam& block, int index) { block.UpdateView(index, skillData); });
 }

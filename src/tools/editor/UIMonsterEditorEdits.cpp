@@ -110,6 +110,7 @@ void UIMonsterEditor::CreateNewMonsterGroup(const SkillGroupData& copyGroupData)
     MonsterSkillData* monster = GetCurMonsterSkillData();
     if (curMonsterId == -1 || !monster) return;
     const Group group = MakeGroupOfCopies(copyGroupData.id, copyGroupData.name, copyGroupData.Skills());
+    if (!copyGroupData.skillList) group->skillList = nullptr;  // the file keeps a missing list apart from an empty one
     group->gridPos = SkillGrid::GetEmptyGridPos(MonsterGroups());
     EnsureMade(monster->skillGroups).push_back(group);
     SetCurSkillDatas(nullptr);

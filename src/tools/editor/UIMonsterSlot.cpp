@@ -34,9 +34,10 @@ void ItemSkillSlot::UpdateView(std::shared_ptr<SkillData> skill) {
 void ItemSkillSlot::PlaceBar(float start, float end) {
     const float timeAxis = Require(UIMonsterEditor::Instance().CurSkillGroupData().get(), "current group").timeAxis;
     const float width = btnBg->GetNode().GetComponent<RectTransform>().Size().x;
-    const auto xAt = [&](float time) { return timeAxis > 0 ? Clamp(width * time / timeAxis, 0.0f, width) : 0; };
+    // A window that runs past either end of the axis runs past the row too, which shows the designer that it does.
+    const auto xAt = [&](float time) { return timeAxis > 0 ? width * time / timeAxis : 0; };
     RectTransform& bar = imgBg->GetRect();
-    bar.SetSize({std::max(xAt(end) - xAt(start), 0.0f), bar.Size().y});
+    bar.SetSize({std::max(xAt(end - start), 0.0f), bar.Size().y});
     bar.SetAnchoredPosition({xAt(start), bar.AnchoredPosition().y});
 }
 
