@@ -1,3 +1,5 @@
+#include "battle/GameContext.h"
+#include "battle/level/LevelManager.h"
 #include "data/ConfigManager.h"
 #include "data/ItemId.h"
 #include "data/records/ChallengeData.h"
@@ -21,6 +23,7 @@
 #include "framework/managers/MainOfflineManager.h"
 #include "framework/managers/MainPlayerManager.h"
 #include "framework/managers/MainPoolManager.h"
+#include "framework/managers/MainSceneSwitchManager.h"
 #include "hotupdate/Module.h"
 #include "hotupdate/managers/ChapterManager.h"
 #include "hotupdate/managers/DataManager.h"
@@ -313,9 +316,10 @@ protected:
 
     void SetUp() override {
         ClearTable("LevelConfig");
-        AddRow("LevelConfig", {{"id", "201001"}, {"lvType", "0"}});
-        AddRow("LevelConfig", {{"id", "401001"}, {"lvType", "2"}});
-        AddRow("LevelConfig", {{"id", "201002"}, {"lvType", "0"}});
+        // Each on the curve of the sample content, so that a saved battle may be taken up there.
+        AddRow("LevelConfig", {{"id", "201001"}, {"lvType", "0"}, {"levelupType", "1"}});
+        AddRow("LevelConfig", {{"id", "401001"}, {"lvType", "2"}, {"levelupType", "1"}});
+        AddRow("LevelConfig", {{"id", "201002"}, {"lvType", "0"}, {"levelupType", "1"}});
         SetSavedRecord("PlayerData", R"({"playGameCnt":1,"lastPlayLevel":201002})");
         SetSavedRecord("LevelData", R"({"nowWave":3,"allSkill":{"301010100":[1,0]}})");
         Boot();
@@ -346,6 +350,27 @@ TEST_F(Chapters, OnlyWinningTheChapterReachedOpensTheNext) {
         EXPECT_EQ(AppContext::Chapter().ChapterId(), reached);
     }
 }
+
+/// A pack may shorten the experience curve under a saved battle; the battle refuses a level outside it.
+class SavedExperienceLevel : public GameFixture, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(SavedExperienceLevel, OutsideTheCurveGivesTheSavedBattleUpRatherThanFailEveryStart) {
+    const auto [expLevel, kept] = GetParam();
+    SetSavedRecord("PlayerData", R"({"playGameCnt":1,"lastPlayLevel":201001})");
+    SetSavedRecord("LevelData", fmt::format(R"({{"expLevel":{},"exp":0,"allSkill":{{"301010100":[1,0]}}}})", expLevel));
+    Boot();
+    EXPECT_EQ(Module::Chapter().HasSavedBattle(), kept);
+
+    Module::Chapter().ResumeBattle(false);
+    AwaitSwitch();
+    ASSERT_TRUE(AppContext::Scene().IsGame());
+    EXPECT_EQ(GameContext::Level().ExpLevel(), kept ? expLevel : 1);
+    EXPECT_EQ(ReadText(dataFolder.path / "log.txt").find("given up") != std::string::npos, !kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SavedExperienceLevel,
+                         testing::Values(std::pair{1, true}, std::pair{40, true}, std::pair{0, false},
+                                         std::pair{41, false}));
 
 }  // namespace
 }  // namespace horde
