@@ -1,7 +1,13 @@
+#include "battle/GameContext.h"
+#include "battle/level/LevelManager.h"
+#include "data/ConfigManager.h"
 #include "data/ItemId.h"
+#include "data/records/ChallengeData.h"
 #include "data/records/ItemData.h"
 #include "data/records/LevelData.h"
 #include "engine/io/Json.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/sound/AudioSource.h"
 #include "framework/AppContext.h"
 #include "framework/CoroutineManager.h"
@@ -9,9 +15,15 @@
 #include "framework/MyIntList.h"
 #include "framework/managers/MainAssetManager.h"
 #include "framework/managers/MainAudioManager.h"
+#include "framework/managers/MainChallengeManager.h"
+#include "framework/managers/MainDataManager.h"
+#include "framework/managers/MainEquipManager.h"
 #include "framework/managers/MainEventManager.h"
+#include "framework/managers/MainGameChallengeManager.h"
+#include "framework/managers/MainOfflineManager.h"
 #include "framework/managers/MainPlayerManager.h"
 #include "framework/managers/MainPoolManager.h"
+#include "framework/managers/MainSceneSwitchManager.h"
 #include "hotupdate/Module.h"
 #include "hotupdate/managers/ChapterManager.h"
 #include "hotupdate/managers/DataManager.h"
@@ -86,6 +98,28 @@ TEST_F(ModuleManagers, ASceneObjectComesBackFromItsPoolWithNothingRunning) {
     EXPECT_NE(assets.GetGameObject("MonsterWarnning"), nullptr);
 }
 
+/// Counts its pool's hooks, as an ice pillar takes its obstacle away in Release.
+struct Counted final : Entry {
+    void Alloc() override { ++allocs; }
+    void Release() override { ++releases; }
+    int allocs = 0;
+    int releases = 0;
+};
+
+TEST_F(ModuleManagers, AnObjectsOwnHooksRunAsItLeavesAndReentersItsPool) {
+    MainAssetManager& assets = AppContext::Asset();
+    Counted& counted = InstantiateText("Counted", "{}").Add<Counted>();
+    assets.Release("Counted", counted);
+    EXPECT_EQ(counted.releases, 1);
+    EXPECT_EQ(counted.allocs, 0);
+
+    EXPECT_EQ(assets.GetGameObject("Counted"), &counted);
+    EXPECT_EQ(counted.allocs, 1);
+    EXPECT_EQ(counted.GetNode().Parent(), nullptr);
+    assets.Release("Counted", counted);
+    EXPECT_EQ(counted.releases, 2);
+}
+
 TEST_F(ModuleManagers, ASoundArrivesOnALaterFrameEvenWhenAskedForEarlyInOne) {
     int askedIn = 0;
     int arrivedIn = 0;
@@ -96,6 +130,68 @@ TEST_F(ModuleManagers, ASoundArrivesOnALaterFrameEvenWhenAskedForEarlyInOne) {
     });
     Step(3);
     EXPECT_EQ(arrivedIn, askedIn + 1);
+}
+
+TEST_F(ModuleManagers, ThePreloadAndAMissingWindowAreAnsweredOnceOnALaterFrame) {
+    MainAssetManager& assets = AppContext::Asset();
+    std::vector<int> preloaded;
+    std::vector<std::pair<int, Entry*>> windows;
+    const int asked = Clock::FrameCount();
+    assets.Preload("Preload", [&] { preloaded.push_back(Clock::FrameCount()); });
+    assets.LoadUI("NoSuchWindow", [&](Entry* window) { windows.emplace_back(Clock::FrameCount(), window); });
+    EXPECT_TRUE(preloaded.empty());
+    EXPECT_TRUE(windows.empty());
+
+    Step(3);
+    ASSERT_EQ(preloaded.size(), 1u);
+    EXPECT_GT(preloaded[0], asked);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_GT(windows[0].first, asked);
+    EXPECT_EQ(windows[0].second, nullptr);
+}
+
+TEST_F(ModuleManagers, WhatTheTablesOrTheArtLackIsNull) {
+    constexpr int unknown = 7;
+    const Sprite* sprites[2] = {};
+    for (const auto& [name, answer] : {std::pair{"Bullet_1", &sprites[0]}, std::pair{"NoSuchSprite", &sprites[1]}}) {
+        AppContext::Asset().LoadAtlas("GamePlay", name, "", [answer](const Sprite* sprite) { *answer = sprite; });
+    }
+    EXPECT_EQ(sprites[0], Resources::Find<Sprite>("GamePlay/Bullet_1"));
+    EXPECT_NE(sprites[0], nullptr);
+    EXPECT_EQ(sprites[1], nullptr);
+
+    EXPECT_EQ(AppContext::Data().GetMonsterSkillGroups(unknown), nullptr);
+    EXPECT_EQ(AppContext::Equip().GetEquipCfg(unknown), nullptr);
+    EXPECT_EQ(AppContext::Equip().GetEquipSkillCfg(unknown), nullptr);
+    EXPECT_EQ(AppContext::Player().GetItemCfg(unknown), nullptr);
+    for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(AppContext::Equip().GetWearEquipId(slot), -1) << slot;
+}
+
+TEST_F(ModuleManagers, RewardsTasksAndChallengeWinsLandInTheRecords) {
+    int refreshes = 0;
+    AppContext::Event().On(GameEvent::RefreshMoney, [&] { ++refreshes; });
+    const int coins = AppContext::Player().GetItemCount(ItemId::Coin);
+    AppContext::Data().AddGoodsItem(ItemId::Coin, 5, EGoodsAddType::Common, false);
+    EXPECT_EQ(refreshes, 0);
+    AppContext::Data().AddGoodsItem(ItemId::Coin, 7, EGoodsAddType::Common, true);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(AppContext::Player().GetItemCount(ItemId::Coin), coins + 12);
+
+    AppContext::Challenge().AddTaskCnt(EChallenge::KillMonsters, 5);
+    AppContext::Challenge().AddTaskCnt(EChallenge::KillMonsters, 7);
+    EXPECT_EQ(Saved<ChallengeData>().GetTaskPro(EnumValue(EChallenge::KillMonsters)), 12);
+
+    const LevelConfigData& reached = *AppContext::Config().GetLevelCfgById(AppContext::Chapter().ChapterId());
+    EXPECT_GT(reached.speciespatrol, 0);
+    EXPECT_EQ(AppContext::Offline().GetGoldSpeed(true), reached.speciespatrol);
+
+    // The scene loads at the next tick, which this test never runs.
+    constexpr int challenge = 301001;
+    for (int win = 0; win < 2; ++win) {
+        AppContext::Chapter().EnterGame(EEnterGameType::Challenge, challenge, false);
+        AppContext::Chapter().ChapterComplete(false);
+        EXPECT_EQ(AppContext::GameChallenge().GetMainChallengeWinCnt(), 1) << win;
+    }
 }
 
 TEST_F(ModuleManagers, OnlyAPieceOfTheSlotCanBeWorn) {
@@ -220,9 +316,10 @@ protected:
 
     void SetUp() override {
         ClearTable("LevelConfig");
-        AddRow("LevelConfig", {{"id", "201001"}, {"lvType", "0"}});
-        AddRow("LevelConfig", {{"id", "401001"}, {"lvType", "2"}});
-        AddRow("LevelConfig", {{"id", "201002"}, {"lvType", "0"}});
+        // Each on the curve of the sample content, so that a saved battle may be taken up there.
+        AddRow("LevelConfig", {{"id", "201001"}, {"lvType", "0"}, {"levelupType", "1"}});
+        AddRow("LevelConfig", {{"id", "401001"}, {"lvType", "2"}, {"levelupType", "1"}});
+        AddRow("LevelConfig", {{"id", "201002"}, {"lvType", "0"}, {"levelupType", "1"}});
         SetSavedRecord("PlayerData", R"({"playGameCnt":1,"lastPlayLevel":201002})");
         SetSavedRecord("LevelData", R"({"nowWave":3,"allSkill":{"301010100":[1,0]}})");
         Boot();
@@ -253,6 +350,27 @@ TEST_F(Chapters, OnlyWinningTheChapterReachedOpensTheNext) {
         EXPECT_EQ(AppContext::Chapter().ChapterId(), reached);
     }
 }
+
+/// A pack may shorten the experience curve under a saved battle; the battle refuses a level outside it.
+class SavedExperienceLevel : public GameFixture, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(SavedExperienceLevel, OutsideTheCurveGivesTheSavedBattleUpRatherThanFailEveryStart) {
+    const auto [expLevel, kept] = GetParam();
+    SetSavedRecord("PlayerData", R"({"playGameCnt":1,"lastPlayLevel":201001})");
+    SetSavedRecord("LevelData", fmt::format(R"({{"expLevel":{},"exp":0,"allSkill":{{"301010100":[1,0]}}}})", expLevel));
+    Boot();
+    EXPECT_EQ(Module::Chapter().HasSavedBattle(), kept);
+
+    Module::Chapter().ResumeBattle(false);
+    AwaitSwitch();
+    ASSERT_TRUE(AppContext::Scene().IsGame());
+    EXPECT_EQ(GameContext::Level().ExpLevel(), kept ? expLevel : 1);
+    EXPECT_EQ(ReadText(dataFolder.path / "log.txt").find("given up") != std::string::npos, !kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SavedExperienceLevel,
+                         testing::Values(std::pair{1, true}, std::pair{40, true}, std::pair{0, false},
+                                         std::pair{41, false}));
 
 }  // namespace
 }  // namespace horde

@@ -1,10 +1,12 @@
 #include "hotupdate/managers/ChapterManager.h"
 
+#include "data/AutoGenerate/Databases.h"
 #include "data/ConfigManager.h"
 #include "data/records/GameChallengeData.h"
 #include "data/records/LevelData.h"
 #include "engine/core/Numbers.h"
 #include "framework/AppContext.h"
+#include "framework/Debug.h"
 #include "framework/GameConfig.h"
 #include "framework/managers/MainSceneSwitchManager.h"
 
@@ -38,7 +40,13 @@ void ChapterManager::EnterGame(EEnterGameType enterType, int lvId, bool showSwit
     if (lvId < 0) lvId = enterType == EEnterGameType::DailyGold ? GameConfig::DailyLv : SelectChapterId();
     if (!AppContext::Config().GetLevelCfgById(lvId)) Fail("no level {}", lvId);
 
-    if (enterType != BattleType() || lvId != BattleLvId()) AbandonBattle();
+    if (enterType != BattleType() || lvId != BattleLvId()) {
+        AbandonBattle();
+    } else if (!Saved<LevelData>().AllSkills().empty() && !SavedLevelFits(enterType, lvId)) {
+        Debug::LogWarning("The saved battle is at experience level {}, which level {} does not reach; it is given up",
+                          Saved<LevelData>().Data().expLevel, lvId);
+        AbandonBattle();
+    }
     Chapters().SetBattleType(enterType);
     if (enterType == EEnterGameType::Common) Chapters().SetSelectChapterId(lvId);
     Profile().SetLastPlayLevel(lvId);
@@ -61,7 +69,24 @@ void ChapterManager::ChapterComplete(bool) {
 }
 
 bool ChapterManager::HasSavedBattle() const {
-    return !Saved<LevelData>().AllSkills().empty() && AppContext::Config().GetLevelCfgById(BattleLvId());
+    return !Saved<LevelData>().AllSkills().empty() && SavedLevelFits(BattleType(), BattleLvId());
+}
+
+/// The curve is the level's, or in a challenge its challenge row's, as the battle chooses it.
+bool ChapterManager::SavedLevelFits(EEnterGameType type, int lvId) const {
+    const ConfigManager& config = AppContext::Config();
+    const LevelConfigData* level = config.GetLevelCfgById(lvId);
+    if (!level) return false;
+    int curve = level->levelupType;
+    if (type == EEnterGameType::Challenge) {
+        const LevelChallengeData* challenge = config.GetLvChallengeCfgById(lvId);
+        if (!challenge) return false;
+        curve = challenge->levelupType;
+    }
+    const auto& steps = config.Table<HeroBattleExpConfigDatabase>().GetAllDataList();
+    const auto length = std::ranges::count(steps, curve, &HeroBattleExpConfigData::levelupType);
+    const int saved = Saved<LevelData>().Data().expLevel;
+    return saved >= 1 && saved <= length;
 }
 
 void ChapterManager::AbandonBattle() {

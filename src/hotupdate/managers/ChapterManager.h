@@ -22,8 +22,9 @@ public:
     EEnterGameType BattleType() const override;
     int BattleLvId() const override;
 
-    /// Takes up the saved battle when it is of this kind and level, and clears it otherwise. Without a level, a
-    /// daily-gold battle is fought on the daily level and any other on the selected chapter.
+    /// Takes up the saved battle when it is of this kind and level and its experience level lies on that battle's
+    /// curve, and clears it otherwise. Without a level, a daily-gold battle is fought on the daily level and any other
+    /// on the selected chapter.
     void EnterGame(EEnterGameType enterType, int lvId, bool showSwitch) override;
     void ChapterComplete(bool isGM) override;
 
@@ -33,6 +34,9 @@ public:
     void AbandonBattle();
 
 private:
+    /// The battle refuses a saved experience level outside its curve, which a new pack may have shortened.
+    bool SavedLevelFits(EEnterGameType type, int lvId) const;
+
     ChapterData& Chapters() const { return Require(chapters, "chapter record"); }
     PlayerData& Profile() const { return Require(profile, "player record"); }
 
