@@ -9,6 +9,8 @@
 #include "data/records/LevelData.h"
 #include "data/records/PlayerData.h"
 #include "engine/io/Json.h"
+#include "framework/AppContext.h"
+#include "framework/GameConfig.h"
 #include "framework/PackUtil.h"
 #include "framework/app/GameApp.h"
 #include "hotupdate/managers/DataManager.h"
@@ -143,11 +145,12 @@ TEST_F(KilledGame, WhileStoringThePackLeavesTheOldOneOrTheNewAndComesUpWithTheNe
 struct FullDisk {
     static constexpr std::string_view complaint = "File too large";
 
-    explicit FullDisk(const Path& /*folder*/) {
-        constexpr rlim_t partOfASave = 100;
+    static constexpr rlim_t partOfASave = 100;
+
+    explicit FullDisk(const Path& /*folder*/, rlim_t room = partOfASave) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{partOfASave, before.rlim_max};
+        const rlimit limit{room, before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
@@ -180,17 +183,35 @@ template <class Fault>
 class FaultyDisk : public GameFixture {};
 TYPED_TEST_SUITE(FaultyDisk, Faults);
 
+/// The errors logged while it lives.
+class Errors {
+public:
+    Errors() {
+        LogStream().Add(
+            [this](const LogMessage& message) {
+                if (message.kind == LogKind::Error) said.push_back(message.condition);
+            },
+            listening.Token());
+    }
+
+    /// Expects one error, which begins with `beginning` and ends with the fault's own words.
+    template <class Fault>
+    void ExpectOne(std::string_view beginning) const {
+        ASSERT_EQ(said.size(), 1u) << testing::PrintToString(said);
+        EXPECT_TRUE(said[0].starts_with(beginning) && said[0].ends_with(Fault::complaint)) << said[0];
+    }
+
+private:
+    std::vector<std::string> said;
+    const Lifetime listening;
+};
+
 TYPED_TEST(FaultyDisk, IsSaidOnceAndLeavesTheLastSaveWholeUntilItIsMended) {
     this->Boot();
     SaveNumber(1);
     this->Step();
     const std::string lastSave = ReadBytes(DataManager::SaveFile());
-    std::vector<std::string> errors;
-    const Lifetime listening;
-    const auto listen = [&](const LogMessage& message) {
-        if (message.kind == LogKind::Error) errors.push_back(message.condition);
-    };
-    LogStream().Add(listen, listening.Token());
+    const Errors errors;
     {
         const TypeParam fault(this->dataFolder.path);
         SaveNumber(2);
@@ -198,12 +219,58 @@ TYPED_TEST(FaultyDisk, IsSaidOnceAndLeavesTheLastSaveWholeUntilItIsMended) {
     }
     EXPECT_EQ(ReadBytes(DataManager::SaveFile()), lastSave);
     EXPECT_FALSE(fs::exists(DataManager::SaveFile() += ".tmp"));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].starts_with("Cannot save") && errors[0].ends_with(TypeParam::complaint)) << errors[0];
+    errors.template ExpectOne<TypeParam>("Cannot save");
 
     this->RunFor(2 * DataManager::saveInterval);
     const auto records = FromJson<OrderedMap<std::string, std::string>>(ReadText(DataManager::SaveFile()));
     EXPECT_EQ(FromJson<PlayerInfo>(records.Get("PlayerData")).playerName, "2");
+}
+
+/// A new pack arrives over an old one, and the disk refuses it.
+class PackOnFaultyDisk : public GameFixture {
+protected:
+    PackOnFaultyDisk() {
+        ReplaceFile(PackUtil::StoredPack(), oldPack);
+        pack = MakePack(tables, std::string(200'000, 'm'), privateKey);
+    }
+
+    /// The fault strikes as the new pack arrives, and lasts for a while.
+    template <class Fault, class... Arguments>
+    void LaunchAndStrike(const Arguments&... arguments) {
+        std::optional<Fault> fault;
+        ports.http.server = [&](WebRequest& request) {
+            Serve(request);
+            if (request.url.ends_with(GameApp::remotePack) && !fault) fault.emplace(dataFolder.path, arguments...);
+        };
+        Launch();
+        RunFor(10 * GameConfig::networkWait);
+        EXPECT_TRUE(fault);
+        fault.reset();
+        ports.http.server = [this](WebRequest& request) { Serve(request); };
+        EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), oldPack);
+        EXPECT_FALSE(fs::exists(PackUtil::StoredPack() += ".tmp"));
+    }
+
+    const std::string oldPack = MakePack(tables, "old module", privateKey);
+    const Errors errors;
+};
+
+TEST_F(PackOnFaultyDisk, ThatIsNearlyFullIsSaidOnceAndTheStartWaitsForIt) {
+    constexpr rlim_t roomForTheLogButNotThePack = 100'000;
+    LaunchAndStrike<FullDisk>(roomForTheLogButNotThePack);
+    EXPECT_FALSE(AppContext::IsReady());
+    errors.ExpectOne<FullDisk>("Cannot store the pack, and will try again: ");
+    ASSERT_TRUE(RunUntil([] { return AppContext::IsReady(); }));
+    EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), pack);
+}
+
+/// The log is refused too, and the start, whose log lines pass their failure on, ends with a report that says why.
+/// The pack is left as it was.
+TEST_F(PackOnFaultyDisk, ThatIsReadOnlyStopsTheStartWithAReport) {
+    LaunchAndStrike<ReadOnlyDisk>();
+    const std::vector<std::string> problems = TakeProblems();
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find(ReadOnlyDisk::complaint), std::string::npos) << problems[0];
 }
 
 using UnmovableSave = GameFixture;
