@@ -1,9 +1,12 @@
 // The game is killed while it writes, or its disk takes no more. HORDE_KILLS=200 makes the long run.
+#include <array>
 #include <csignal>
 #include <random>
 
+#include <linux/capability.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "data/records/LevelData.h"
@@ -158,23 +161,37 @@ struct FullDisk {
     rlimit before;
 };
 
+/// Root may write anywhere. It gives that up for a while, but stays itself, so that it can still read the checkout.
+void OverridePermissions(bool override) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+    ASSERT_EQ(syscall(SYS_capget, &header, data.data()), 0);
+    constexpr uint32_t overrides = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
+    data[0].effective = override ? data[0].effective | (data[0].permitted & overrides) : data[0].effective & ~overrides;
+    ASSERT_EQ(syscall(SYS_capset, &header, data.data()), 0);
+}
+
+/// The folder and all in it.
 struct ReadOnlyDisk {
     static constexpr std::string_view complaint = "Permission denied";
-    static constexpr uid_t nobody = 65534;
 
-    explicit ReadOnlyDisk(const Path& folder) : folder(folder) {
-        fs::permissions(folder / "log.txt", fs::perms(0444));
-        fs::permissions(folder, fs::perms(0555));
-        EXPECT_EQ(seteuid(user == 0 ? nobody : user), 0);  // root may write anywhere
+    explicit ReadOnlyDisk(const Path& folder) {
+        before.emplace_back(folder, fs::status(folder).permissions());
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            before.emplace_back(entry.path(), entry.status().permissions());
+        }
+        for (const auto& [path, permissions] : before) {
+            fs::permissions(path, permissions, fs::perm_options::remove);
+            fs::permissions(path, fs::is_directory(path) ? fs::perms(0555) : fs::perms(0444), fs::perm_options::add);
+        }
+        OverridePermissions(false);
     }
     ~ReadOnlyDisk() {
-        EXPECT_EQ(seteuid(user), 0);
-        fs::permissions(folder, fs::perms::owner_all);
-        fs::permissions(folder / "log.txt", fs::perms(0644));
+        OverridePermissions(true);
+        for (const auto& [path, permissions] : before) fs::permissions(path, permissions);
     }
 
-    const Path folder;
-    const uid_t user = geteuid();
+    std::vector<std::pair<Path, fs::perms>> before;
 };
 
 using Faults = testing::Types<FullDisk, ReadOnlyDisk>;
@@ -247,7 +264,7 @@ protected:
         EXPECT_TRUE(fault);
         fault.reset();
         ports.http.server = [this](WebRequest& request) { Serve(request); };
-        EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), oldPack);
+        EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == oldPack);
         EXPECT_FALSE(fs::exists(PackUtil::StoredPack() += ".tmp"));
     }
 
@@ -261,7 +278,7 @@ TEST_F(PackOnFaultyDisk, ThatIsNearlyFullIsSaidOnceAndTheStartWaitsForIt) {
     EXPECT_FALSE(AppContext::IsReady());
     errors.ExpectOne<FullDisk>("Cannot store the pack, and will try again: ");
     ASSERT_TRUE(RunUntil([] { return AppContext::IsReady(); }));
-    EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), pack);
+    EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == pack);
 }
 
 /// The log is refused too, and the start, whose log lines pass their failure on, ends with a report that says why.
