@@ -28,7 +28,7 @@ namespace {
 
 Path UnusedNameBeside(const Path& file) {
     for (int number = 1;; ++number) {
-        const Path candidate = fmt::format("{}.unreadable-{}", file.string(), number);
+        Path candidate = fmt::format("{}.unreadable-{}", file.string(), number);
         std::error_code unknown;
         if (!std::filesystem::exists(candidate, unknown)) return candidate;
     }
