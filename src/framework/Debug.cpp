@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 
@@ -45,6 +46,15 @@ void LogWarning(std::string_view message) {
 
 void LogError(std::string_view message) {
     WriteIfWanted(LogLevel::Error, message);
+}
+
+void LogDiskError(std::string_view message) {
+    horde::Log(LogKind::Error, message);
+    try {
+        LogError(message);
+    } catch (const std::exception&) {
+        // The console has been told, and the frame must go on.
+    }
 }
 
 void OnException(std::string_view text) {

@@ -21,6 +21,9 @@ extern std::function<void(std::string_view)> report;
 void Log(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
+/// An error of the disk that the log file is on: the console is told first, and a log file that cannot take the line
+/// is passed over.
+void LogDiskError(std::string_view message);
 /// Writes whatever the level, and reports even when the file cannot be written.
 void OnException(std::string_view text);
 void WriteToFile(LogLevel messageLevel, std::string_view message);

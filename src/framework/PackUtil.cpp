@@ -96,7 +96,7 @@ bool NamesFileInsideFolder(const std::string& name) {
 }  // namespace
 
 Path Root() {
-    const Path root = Engine::Current().folders.persistent / "Metadata";
+    Path root = Engine::Current().folders.persistent / "Metadata";
     fs::create_directories(root);
     return root;
 }

@@ -1,14 +1,19 @@
 // The game is killed while it writes, or its disk takes no more. HORDE_KILLS=200 makes the long run.
+#include <array>
 #include <csignal>
 #include <random>
 
+#include <linux/capability.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "data/records/LevelData.h"
 #include "data/records/PlayerData.h"
 #include "engine/io/Json.h"
+#include "framework/AppContext.h"
+#include "framework/GameConfig.h"
 #include "framework/PackUtil.h"
 #include "framework/app/GameApp.h"
 #include "hotupdate/managers/DataManager.h"
@@ -143,11 +148,12 @@ TEST_F(KilledGame, WhileStoringThePackLeavesTheOldOneOrTheNewAndComesUpWithTheNe
 struct FullDisk {
     static constexpr std::string_view complaint = "File too large";
 
-    explicit FullDisk(const Path& /*folder*/) {
-        constexpr rlim_t partOfASave = 100;
+    static constexpr rlim_t partOfASave = 100;
+
+    explicit FullDisk(const Path& /*folder*/, rlim_t room = partOfASave) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{partOfASave, before.rlim_max};
+        const rlimit limit{room, before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
@@ -155,23 +161,37 @@ struct FullDisk {
     rlimit before;
 };
 
+/// Root may write anywhere. It gives that up for a while, but stays itself, so that it can still read the checkout.
+void OverridePermissions(bool override) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+    ASSERT_EQ(syscall(SYS_capget, &header, data.data()), 0);
+    constexpr uint32_t overrides = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
+    data[0].effective = override ? data[0].effective | (data[0].permitted & overrides) : data[0].effective & ~overrides;
+    ASSERT_EQ(syscall(SYS_capset, &header, data.data()), 0);
+}
+
+/// The folder and all in it.
 struct ReadOnlyDisk {
     static constexpr std::string_view complaint = "Permission denied";
-    static constexpr uid_t nobody = 65534;
 
-    explicit ReadOnlyDisk(const Path& folder) : folder(folder) {
-        fs::permissions(folder / "log.txt", fs::perms(0444));
-        fs::permissions(folder, fs::perms(0555));
-        EXPECT_EQ(seteuid(user == 0 ? nobody : user), 0);  // root may write anywhere
+    explicit ReadOnlyDisk(const Path& folder) {
+        before.emplace_back(folder, fs::status(folder).permissions());
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            before.emplace_back(entry.path(), entry.status().permissions());
+        }
+        for (const auto& [path, permissions] : before) {
+            fs::permissions(path, permissions, fs::perm_options::remove);
+            fs::permissions(path, fs::is_directory(path) ? fs::perms(0555) : fs::perms(0444), fs::perm_options::add);
+        }
+        OverridePermissions(false);
     }
     ~ReadOnlyDisk() {
-        EXPECT_EQ(seteuid(user), 0);
-        fs::permissions(folder, fs::perms::owner_all);
-        fs::permissions(folder / "log.txt", fs::perms(0644));
+        OverridePermissions(true);
+        for (const auto& [path, permissions] : before) fs::permissions(path, permissions);
     }
 
-    const Path folder;
-    const uid_t user = geteuid();
+    std::vector<std::pair<Path, fs::perms>> before;
 };
 
 using Faults = testing::Types<FullDisk, ReadOnlyDisk>;
@@ -180,17 +200,35 @@ template <class Fault>
 class FaultyDisk : public GameFixture {};
 TYPED_TEST_SUITE(FaultyDisk, Faults);
 
+/// The errors logged while it lives.
+class Errors {
+public:
+    Errors() {
+        LogStream().Add(
+            [this](const LogMessage& message) {
+                if (message.kind == LogKind::Error) said.push_back(message.condition);
+            },
+            listening.Token());
+    }
+
+    /// Expects one error, which begins with `beginning` and ends with the fault's own words.
+    template <class Fault>
+    void ExpectOne(std::string_view beginning) const {
+        ASSERT_EQ(said.size(), 1u) << testing::PrintToString(said);
+        EXPECT_TRUE(said[0].starts_with(beginning) && said[0].ends_with(Fault::complaint)) << said[0];
+    }
+
+private:
+    std::vector<std::string> said;
+    const Lifetime listening;
+};
+
 TYPED_TEST(FaultyDisk, IsSaidOnceAndLeavesTheLastSaveWholeUntilItIsMended) {
     this->Boot();
     SaveNumber(1);
     this->Step();
     const std::string lastSave = ReadBytes(DataManager::SaveFile());
-    std::vector<std::string> errors;
-    const Lifetime listening;
-    const auto listen = [&](const LogMessage& message) {
-        if (message.kind == LogKind::Error) errors.push_back(message.condition);
-    };
-    LogStream().Add(listen, listening.Token());
+    const Errors errors;
     {
         const TypeParam fault(this->dataFolder.path);
         SaveNumber(2);
@@ -198,12 +236,58 @@ TYPED_TEST(FaultyDisk, IsSaidOnceAndLeavesTheLastSaveWholeUntilItIsMended) {
     }
     EXPECT_EQ(ReadBytes(DataManager::SaveFile()), lastSave);
     EXPECT_FALSE(fs::exists(DataManager::SaveFile() += ".tmp"));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].starts_with("Cannot save") && errors[0].ends_with(TypeParam::complaint)) << errors[0];
+    errors.template ExpectOne<TypeParam>("Cannot save");
 
     this->RunFor(2 * DataManager::saveInterval);
     const auto records = FromJson<OrderedMap<std::string, std::string>>(ReadText(DataManager::SaveFile()));
     EXPECT_EQ(FromJson<PlayerInfo>(records.Get("PlayerData")).playerName, "2");
+}
+
+/// A new pack arrives over an old one, and the disk refuses it.
+class PackOnFaultyDisk : public GameFixture {
+protected:
+    PackOnFaultyDisk() {
+        ReplaceFile(PackUtil::StoredPack(), oldPack);
+        pack = MakePack(tables, std::string(200'000, 'm'), privateKey);
+    }
+
+    /// The fault strikes as the new pack arrives, and lasts for a while.
+    template <class Fault, class... Arguments>
+    void LaunchAndStrike(const Arguments&... arguments) {
+        std::optional<Fault> fault;
+        ports.http.server = [&](WebRequest& request) {
+            Serve(request);
+            if (request.url.ends_with(GameApp::remotePack) && !fault) fault.emplace(dataFolder.path, arguments...);
+        };
+        Launch();
+        RunFor(10 * GameConfig::networkWait);
+        EXPECT_TRUE(fault);
+        fault.reset();
+        ports.http.server = [this](WebRequest& request) { Serve(request); };
+        EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == oldPack);
+        EXPECT_FALSE(fs::exists(PackUtil::StoredPack() += ".tmp"));
+    }
+
+    const std::string oldPack = MakePack(tables, "old module", privateKey);
+    const Errors errors;
+};
+
+TEST_F(PackOnFaultyDisk, ThatIsNearlyFullIsSaidOnceAndTheStartWaitsForIt) {
+    constexpr rlim_t roomForTheLogButNotThePack = 100'000;
+    LaunchAndStrike<FullDisk>(roomForTheLogButNotThePack);
+    EXPECT_FALSE(AppContext::IsReady());
+    errors.ExpectOne<FullDisk>("Cannot store the pack, and will try again: ");
+    ASSERT_TRUE(RunUntil([] { return AppContext::IsReady(); }));
+    EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == pack);
+}
+
+/// The log is refused too, and the start, whose log lines pass their failure on, ends with a report that says why.
+/// The pack is left as it was.
+TEST_F(PackOnFaultyDisk, ThatIsReadOnlyStopsTheStartWithAReport) {
+    LaunchAndStrike<ReadOnlyDisk>();
+    const std::vector<std::string> problems = TakeProblems();
+    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find(ReadOnlyDisk::complaint), std::string::npos) << problems[0];
 }
 
 using UnmovableSave = GameFixture;

@@ -78,7 +78,7 @@ std::optional<Line> LineAroundCorners(const Agent& self, const Corner& start, co
 
     Flank nearest{left.origin, -start.onward};
     float nearestSq = infinity;
-    const auto consider = [&](Flank flank, Vector2 foot) {
+    const auto consider = [&](const Flank& flank, Vector2 foot) {
         const float distSq = SqrLength(velocity - foot);
         if (distSq >= nearestSq) return;
         nearest = flank;

@@ -110,7 +110,8 @@ void RushCreator::ComputeCircleOffset(float radius) {
     constexpr int upperLeft = 126;  // degrees
     offset.clear();
     for (int i = 0; i < offsetCount; ++i) {
-        offset.push_back(Rotated(Vector2(radius, 0), static_cast<float>(upperLeft - i * 360 / offsetCount)));
+        const int degrees = upperLeft - i * 360 / offsetCount;  // whole degrees
+        offset.push_back(Rotated(Vector2(radius, 0), static_cast<float>(degrees)));
     }
 }
 

@@ -17,7 +17,9 @@ template <class T>
 void ConvertToObject(std::string_view value, T& field) {
     if (value.empty()) {
         field = T{};
-    } else if constexpr (std::is_same_v<T, std::string>) {
+        return;
+    }
+    if constexpr (std::is_same_v<T, std::string>) {
         field = value;
     } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
         const std::optional<int> number = ParseInt(value);

@@ -1,5 +1,7 @@
 #include "desktop/render/Bitmap.h"
 
+#include <algorithm>
+
 #include <SDL_image.h>
 #include <glm/common.hpp>
 

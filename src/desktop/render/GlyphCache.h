@@ -17,7 +17,7 @@ struct GlyphKey {
     bool italic = false;
     int outline = 0;  // above 0, this is the rim of that many pixels, not the letter
 
-    auto operator<=>(const GlyphKey&) const = default;
+    auto operator<=>(const GlyphKey&) const = default;  // NOLINT(modernize-use-nullptr): the check misreads it
 };
 
 struct Glyph {

@@ -23,7 +23,9 @@ template <class T>
 void BindField(Node& origin, const Json& json, T*& pointer) {
     if (json.IsNull()) {
         pointer = nullptr;
-    } else if constexpr (std::is_same_v<T, Node>) {
+        return;
+    }
+    if constexpr (std::is_same_v<T, Node>) {
         pointer = &ResolvePath(origin, json.AsString());
     } else if constexpr (std::is_const_v<T>) {
         pointer = &Resources::Get<std::remove_const_t<T>>(json.AsString());

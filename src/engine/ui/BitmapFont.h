@@ -1,6 +1,8 @@
 /// Says where each character lies in a picture of glyphs. A template gives it beside the picture's sprite.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"

@@ -105,6 +105,8 @@ private:
     Task CheckRemotePack();
     Task DownloadPack();
     Task ShowErrorAndWait();
+    /// False when the disk refuses the pack, which is said once in a run.
+    bool TryToStorePack(std::string_view datas);
     static void unZipLua(std::string_view datas, std::string_view md5);
 
     // GameAppCallbacks.cpp
@@ -114,6 +116,7 @@ private:
 
     int errorCount = 0;
     bool bDownloadLua = false;
+    bool storeFailing = false;  // the disk has refused the pack in this run, and that has been said
     std::string RemoteMd5;
     bool hasInit = false;   // the first synchronisation has released the start
     bool loggedIn = false;  // the player's record is loaded and analytics knows the account

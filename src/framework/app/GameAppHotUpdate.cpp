@@ -127,8 +127,7 @@ Task GameApp::DownloadPack() {
         if (request->Succeeded() && StringEncrypt::PackDigest(request->body) == RemoteMd5) {
             showLoadingError(false);
             UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare + downloadShare);
-            unZipLua(request->body, RemoteMd5);
-            co_return;
+            if (TryToStorePack(request->body)) co_return;
         }
         co_await ShowErrorAndWait();
         // A whole pack with another digest may have been published since the digest was fetched.
@@ -139,6 +138,19 @@ Task GameApp::DownloadPack() {
 Task GameApp::ShowErrorAndWait() {
     showLoadingError(true);
     co_await Seconds(GameConfig::networkWait);
+}
+
+bool GameApp::TryToStorePack(std::string_view datas) {
+    try {
+        unZipLua(datas, RemoteMd5);
+        return true;
+    } catch (const std::exception& failure) {
+        // A full or read-only disk: the old pack is still whole, and the start waits for the disk as for the network.
+        if (!std::exchange(storeFailing, true)) {
+            Debug::LogDiskError(fmt::format("Cannot store the pack, and will try again: {}", failure.what()));
+        }
+        return false;
+    }
 }
 
 void GameApp::unZipLua(std::string_view datas, std::string_view md5) {

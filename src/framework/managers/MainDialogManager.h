@@ -38,7 +38,7 @@ enum class ESystemType : int {
 class MainDialogManager : public ITick {
 public:
     virtual void SetNext() { NotImplemented(); }
-    virtual void Start(std::function<bool(bool)> /*tutorialAction*/) { NotImplemented(); }
+    virtual void Start(const std::function<bool(bool)>& /*tutorialAction*/) { NotImplemented(); }
     virtual void ClearAllCoroutine() { NotImplemented(); }
     virtual bool CheckNewUnlock(bool /*bCheck*/) { NotImplemented(); }
     virtual bool CheckSystemState(ESystemType /*type*/, bool /*bTips*/) { NotImplemented(); }

@@ -18,7 +18,6 @@
 #include "data/records/TutorialData.h"
 #include "data/skills/SkillGroupData.h"
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "framework/AppContext.h"
 #include "framework/Debug.h"
@@ -27,18 +26,9 @@
 namespace horde {
 namespace {
 
-void Complain(const std::string& message) {
-    Log(LogKind::Error, message);
-    try {
-        Debug::LogError(message);
-    } catch (const std::exception&) {
-        // The log file is on the same disk as the save. The console has been told, and the frame must go on.
-    }
-}
-
 Path UnusedNameBeside(const Path& file) {
     for (int number = 1;; ++number) {
-        const Path candidate = fmt::format("{}.unreadable-{}", file.string(), number);
+        Path candidate = fmt::format("{}.unreadable-{}", file.string(), number);
         std::error_code unknown;
         if (!std::filesystem::exists(candidate, unknown)) return candidate;
     }
@@ -96,9 +86,10 @@ void DataManager::SetSaveAside(std::string_view problem) {
     std::filesystem::rename(SaveFile(), aside, failure);
     mayWrite = !failure;
     unwritten = true;
-    Complain(mayWrite ? fmt::format("The save cannot be read ({}). It is kept as {}", problem, aside.string())
-                      : fmt::format("The save cannot be read ({}) or moved ({}). Nothing will be saved in this run",
-                                    problem, failure.message()));
+    Debug::LogDiskError(
+        mayWrite ? fmt::format("The save cannot be read ({}). It is kept as {}", problem, aside.string())
+                 : fmt::format("The save cannot be read ({}) or moved ({}). Nothing will be saved in this run", problem,
+                               failure.message()));
 }
 
 void DataManager::LoadSkillGroups() {
@@ -126,7 +117,9 @@ void DataManager::Flush() {
         ReplaceFile(SaveFile(), ToJson(saveDatas), FileAccess::OwnerOnly);
         unwritten = failing = false;
     } catch (const std::exception& failure) {
-        if (!std::exchange(failing, true)) Complain(fmt::format("Cannot save, and will try again: {}", failure.what()));
+        if (!std::exchange(failing, true)) {
+            Debug::LogDiskError(fmt::format("Cannot save, and will try again: {}", failure.what()));
+        }
     }
 }
 

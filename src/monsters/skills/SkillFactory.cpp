@@ -1,5 +1,7 @@
 #include "monsters/skills/SkillFactory.h"
 
+#include <map>
+
 namespace horde {
 namespace {
 

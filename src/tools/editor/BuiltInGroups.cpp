@@ -86,7 +86,8 @@ SharedList<SkillGroupData> MakeBuiltInGroups() {
     for (auto& [type, name, seconds, params] : BuiltIns()) {
         params.insert(params.begin(), {{st, 0}, {et, seconds}});
         groups.push_back(MakeSkillGroup(EnumValue(type) + groupIdAboveSkillId, name));
-        groups.back()->skillList->push_back(std::make_shared<SkillData>(EnumValue(type), name, MakeParams(params)));
+        groups.back()->skillList->push_back(
+            std::make_shared<SkillData>(SkillData{EnumValue(type), name, MakeParams(params)}));
     }
     return groups;
 }

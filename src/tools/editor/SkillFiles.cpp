@@ -80,7 +80,7 @@ void SkillFiles::InitMonsterSkillData(const std::vector<MonsterConfigData>& mons
         if (CheckInitMonsertSkill(monster.monsterID)) continue;
         const auto groups = std::make_shared<SharedList<SkillGroupData>>();
         groups->push_back(MakeSkillGroup(1, "技能组1"));
-        monsterSkillDatas.push_back(std::make_shared<MonsterSkillData>(monster.monsterID, groups));
+        monsterSkillDatas.push_back(std::make_shared<MonsterSkillData>(MonsterSkillData{monster.monsterID, groups}));
     }
 }
 

@@ -166,7 +166,8 @@ int UIInfiniteTable::GetItemChildIndexByIndex(int index) const {
 }
 
 Vector3 UIInfiniteTable::GetItemPosByIndex(int dataIndex) const {
-    const auto line = static_cast<float>(dataIndex / Columns());
+    const int wholeLine = dataIndex / Columns();
+    const auto line = static_cast<float>(wholeLine);
     const auto column = static_cast<float>(dataIndex % Columns());
     const float fromMiddle = column - static_cast<float>(Columns() - 1) * 0.5f;
     const Vector2 pitch = mItemSize + mSpcaing;

@@ -26,7 +26,8 @@ void ImageText::PopulateMesh(std::vector<ImageQuad>& quads) const {
     float pen = 0;
     for (std::string_view rest = text; !rest.empty();) {
         const BitmapFont::Glyph glyph = font->GetGlyph(TakeCharacter(rest));
-        const auto halfHeight = static_cast<float>(glyph.height / 2);  // whole, so that glyphs stay on the pixels
+        const int wholeHalf = glyph.height / 2;  // so that glyphs stay on the pixels
+        const auto halfHeight = static_cast<float>(wholeHalf);
         const float left = std::exchange(pen, pen + static_cast<float>(glyph.width));
         quads.push_back({{{left, -halfHeight}, {pen, halfHeight}}, glyph.uv});
     }

@@ -57,7 +57,7 @@ bool IsWithin(const Node* node, const Node& top) {
 }
 
 /// From front to back.
-std::vector<Node*> HitsOn(const Node& canvas, std::optional<Vector2> position) {
+std::vector<Node*> HitsOn(const Node& canvas, const std::optional<Vector2>& position) {
     std::vector<Node*> hits;
     const Vector2 point = position.value_or(Vector2(TouchScaleControl::GetNumPos()));
     for (const Graphic* graphic : PointerSystem::Current().RaycastAll(point)) {
@@ -118,7 +118,7 @@ Vector3 TouchScaleControl::GetPos() {
     return OnDesktop() ? GetMousePos() : GetHandPos();
 }
 
-bool TouchScaleControl::GetTouch(Node& target, bool getAll, std::optional<Vector2> position) {
+bool TouchScaleControl::GetTouch(Node& target, bool getAll, const std::optional<Vector2>& position) {
     for (const Node* hit : HitsOn(target.Root(), position)) {
         if (hit->Name() == target.Name()) return true;
         if (!getAll && hit->Name() != seeThroughName) return false;
@@ -126,11 +126,11 @@ bool TouchScaleControl::GetTouch(Node& target, bool getAll, std::optional<Vector
     return false;
 }
 
-bool TouchScaleControl::GetTouchAnything(Node& target, std::optional<Vector2> position) {
+bool TouchScaleControl::GetTouchAnything(Node& target, const std::optional<Vector2>& position) {
     return GetCanvasTouch(target.Root(), position) != nullptr;
 }
 
-Node* TouchScaleControl::GetCanvasTouch(const Node& canvas, std::optional<Vector2> position) {
+Node* TouchScaleControl::GetCanvasTouch(const Node& canvas, const std::optional<Vector2>& position) {
     const std::vector<Node*> hits = HitsOn(canvas, position);
     return hits.empty() ? nullptr : hits.front();
 }

@@ -32,11 +32,11 @@ public:
 
     /// Whether an element with the target's name is in front at the position (the pointer's unless given), or with
     /// `getAll` anywhere there. Elements named "miss" are seen through.
-    static bool GetTouch(Node& target, bool getAll, std::optional<Vector2> position = {});
+    static bool GetTouch(Node& target, bool getAll, const std::optional<Vector2>& position = {});
     /// On the target's canvas.
-    static bool GetTouchAnything(Node& target, std::optional<Vector2> position = {});
+    static bool GetTouchAnything(Node& target, const std::optional<Vector2>& position = {});
     /// The canvas's front-most element there, or null.
-    static Node* GetCanvasTouch(const Node& canvas, std::optional<Vector2> position = {});
+    static Node* GetCanvasTouch(const Node& canvas, const std::optional<Vector2>& position = {});
 
     float scale = 1;
     /// False from the moment a press becomes a drag until the update after its release, which click handlers precede.

@@ -33,7 +33,8 @@ void LaserSkill::ComputeProper() {
 
 void SuperLaserSkill::ComputeProper() {
     _bChangeUse = bullets.Count() == 0;
-    PlayerSkill::ComputeProper();
+    // The super keeps its beam when its values change: it skips the base's unloading.
+    PlayerSkill::ComputeProper();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void LaserSkill::Unload() {

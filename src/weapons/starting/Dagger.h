@@ -15,7 +15,7 @@ public:
 class SuperDaggerSkill final : public DaggerSkill {
 public:
     /// Equipment adds nothing to the super.
-    void ComputeProper() override { MainWeaponSkill::ComputeProper(); }
+    void ComputeProper() override { MainWeaponSkill::ComputeProper(); }  // NOLINT(bugprone-parent-virtual-call)
 };
 
 class DaggerBullet : public Bullet {

@@ -21,7 +21,8 @@ void LayOutPips(const std::vector<Handle<GameBullet>>& pips, size_t lines) {
     const size_t columns = (pips.size() + lines - 1) / lines;
     const float middle = (static_cast<float>(columns) - 1) / 2;
     for (size_t i = 0; i < pips.size(); ++i) {
-        const Vector3 cell(static_cast<float>(i / lines) - middle, -static_cast<float>(i % lines), 0);
+        const size_t column = i / lines;
+        const Vector3 cell(static_cast<float>(column) - middle, -static_cast<float>(i % lines), 0);
         pips[i]->GetNode().SetLocalPosition(pipPitch * cell);
     }
 }
