@@ -10,9 +10,11 @@
 namespace horde {
 
 Renderer& OffScreenRenderer() {
-    // The software rasteriser's worker threads now and then crash the leak checker as it stops the process at exit.
-    // Drawing on the calling thread alone is slower, but these pictures are small.
+    // The driver's own threads (the rasteriser's workers, the shader cache's writer) now and then crash the leak
+    // checker as it stops the process at exit. Drawing on the calling thread alone is slower, but these pictures are
+    // small, and the few shaders compile quickly.
     setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     struct OffScreen {
         Window window{Window::Place::OffScreen};
         Renderer renderer;
