@@ -246,6 +246,36 @@ TEST_F(Avoidance, OnlyAWishToStandStillIsNudged) {
     EXPECT_GT(Length(nudged), 0);
     EXPECT_LE(Length(nudged), 0.001f);
     EXPECT_EQ(crowd.getAgentPrefVelocity(Add({}, {0.002f, 0})), Vector2(0.002f, 0));
+
+    // The first draw turns, the second stretches: a quarter turn of half the largest nudge.
+    Random::Shared().Script({0.25f, 0.5f});
+    const Vector2 atTheEdge = crowd.getAgentPrefVelocity(Add({}, {0.001f, -0.001f}));
+    EXPECT_NEAR(atTheEdge.x, 0.001f, 1e-9f);
+    EXPECT_NEAR(atTheEdge.y, -0.0005f, 1e-9f);
+}
+
+TEST_F(Avoidance, WallsAreSoughtThreeHundredthsBeyondTheBodyWhateverTheSpeed) {
+    AddArena();
+    for (const float maxSpeed : {5.0f, 100.0f}) {
+        for (const auto& [gap, seen] : {std::pair{0.52f, 1}, {0.54f, 0}}) {
+            const int agent = crowd.addAgent({arenaCorner.x - gap, 0}, 2, 4, 0.5f, 0.01f, 0.5f, maxSpeed, {});
+            crowd.doStep(frame);
+            EXPECT_EQ(crowd.getAgentNumObstacleNeighbors(agent), seen) << gap << " at speed " << maxSpeed;
+            crowd.delAgent(agent);
+        }
+    }
+}
+
+TEST_F(Avoidance, AgentsOnOneSpotDrawNoLineForEachOther) {
+    const int one = Add({1, 1}, {1, 0});
+    const int other = Add({1, 1}, {-1, 0});
+    Run(1);
+    for (const int agent : {one, other}) {
+        EXPECT_EQ(crowd.getAgentNumAgentNeighbors(agent), 1);
+        EXPECT_TRUE(crowd.getAgentConstraintLines(agent).empty());
+    }
+    EXPECT_NEAR(At(one).x, 1 + frame, 1e-5f);
+    EXPECT_NEAR(At(other).x, 1 - frame, 1e-5f);
 }
 
 }  // namespace

@@ -148,6 +148,37 @@ TEST_F(HeroTest, FollowsTheStickAtItsDebuffedSpeedAndStopsAtTheWall) {
     EXPECT_EQ(Hero().arrow->LocalPosition(), Vector3(0.95f, 0, 0));
 }
 
+TEST_F(HeroTest, TheExperienceBarShowsTheShareAtFullHeight) {
+    EnterArena();
+    Node& bar = Hero().GetNode().Get("bars/exp");
+    for (const auto& [current, need, share] : {std::tuple{2, 8, 0.25f}, {-4, 8, 0.0f}, {0, -1, 1.0f}}) {
+        bar.SetLocalScale({0.5f, 2, 3});
+        Level().CurrentExp = current;
+        Level().ExpNeed = need;
+        Step();
+        EXPECT_EQ(bar.LocalScale(), Vector3(share, 1, 1)) << current << " of " << need;
+    }
+}
+
+TEST_F(HeroTest, ACooldownSlotIsReadyAtATenThousandthOfASecondOrLess) {
+    EnterArena();
+    Player& hero = Hero();
+    struct Case {
+        int slot;
+        float cooldown;
+        bool readyAgain;
+    };
+    for (const Case& c :
+         {Case{SkillTimer::Storm, 0, true}, Case{SkillTimer::Impulse, 0.00005f, true},
+          Case{SkillTimer::RecoverImpulse, GameConfig::MinValue, true}, Case{SkillTimer::Boom, 0.0002f, false}}) {
+        hero.cds[c.slot] = c.cooldown;
+        EXPECT_TRUE(hero.checkOnCD(c.slot)) << c.slot;
+        EXPECT_EQ(hero.checkOnCD(c.slot), c.readyAgain) << c.slot;
+    }
+    Step();
+    EXPECT_TRUE(hero.checkOnCD(SkillTimer::Boom));
+}
+
 TEST_F(HeroTest, HitsAreReducedRoundedHalfToEvenAndCostAtLeastOne) {
     struct Case {
         int attack;

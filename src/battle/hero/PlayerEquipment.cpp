@@ -56,11 +56,13 @@ bool Player::checkOnCD(int timeId) {
     return true;
 }
 
+// The cooldown starts only once the pulse is made.
 void Player::CreateImpulse(float attack, ImPulse impulse, int timeId) {
-    if (!checkOnCD(timeId)) return;
+    if (timers.at(timeId) > GameConfig::MinValue) return;
     const bool follows = timeId == SkillTimer::RecoverImpulse;
     GameContext::Entity().CreateEntity("Impulse", foot->Position(), follows ? foot : nullptr,
                                        {attack, impulse, follows});
+    timers[timeId] = cds[timeId];
 }
 
 void Player::CreateStorm() {

@@ -17,6 +17,7 @@ namespace {
 constexpr float restingStickSq = 1e-10f;
 constexpr float smallestMoveSq = 1e-4f;
 constexpr float testHitInterval = 5;
+constexpr float arrowDegreesPerRadian = 57.29578f;  // the game's own rounding of 180 / pi
 
 void FillBar(Node& bar, float share) {
     const Vector3 scale = bar.LocalScale();
@@ -27,7 +28,9 @@ void FillBar(Node& bar, float share) {
 
 void Player::Logic(float delta) {
     bMove = true;
-    for (float& timer : timers) timer = std::max(timer - delta, 0.0f);
+    for (float& timer : timers) {
+        if (timer > 0) timer = std::max(timer - delta, 0.0f);
+    }
     _damage = 0;
     AgeHitWindow(delta);
     HealOverTime(delta);
@@ -76,12 +79,16 @@ void Player::RequestTick(OnTick tick) {
 
 void Player::SetArrow(Vector3 move) {
     arrow->SetLocalPosition(move * GameConfig::ArrowDistance);
-    arrow->SetLocalEuler({0, 0, std::atan2(move.y, move.x) * radiansToDegrees + 180});  // its picture points left
+    arrow->SetLocalEuler({0, 0, std::atan2(move.y, move.x) * arrowDegreesPerRadian + 180});  // its picture points left
 }
 
 void Player::ChangeSpeed(Vector3 v, float speed) {
     const Vector2 velocity = SqrLength(v) < restingStickSq ? Vector2() : Vector2(v) * speed;
-    if (velocity.x != 0) Face(velocity.x > 0 ? EFace::Right : EFace::Left);
+    if (velocity.x > 0) {
+        Face(EFace::Right);
+    } else if (velocity.x < 0) {
+        Face(EFace::Left);
+    }
     avoidance::Simulator::Instance().setAgentPrefVelocity(sid, velocity);
 }
 
@@ -103,9 +110,10 @@ void Player::UpdateHp() {
     FillBar(*hpBar, maxHP > 0 ? static_cast<float>(_life) / static_cast<float>(maxHP) : 0);
 }
 
+// Unlike the life bar, the experience bar keeps no height or depth of its own.
 bool Player::DrawExpBar() {
     const float share = GameContext::Level().expRatio();
-    FillBar(*expBar, share);
+    expBar->SetLocalScale({std::max(share, 0.0f), 1, 1});
     return share >= 1;
 }
 
