@@ -293,6 +293,8 @@ TEST_F(BattleField, DirectionsBounceOffWallsAndScreenEdges) {
 
     EXPECT_NEAR(Entity::GetTargetAngle({1, 0, 0}, {0, 1, 0}), 90, 1e-3f);
     EXPECT_NEAR(Entity::GetTargetAngle({0, 1, 0}, {1, 0, 0}), 270, 1e-3f);
+    // The arc cosine of 0.5 times the game's 57.29578, not times 180 / pi, which would give exactly 60.
+    EXPECT_EQ(Entity::GetTargetAngle({0, 1, 0}, {-0.8660254f, 0.5f, 0}), 60.0000038f);
 }
 
 TEST_F(BattleField, AnObstacleBarsTheWayUntilItIsRemoved) {

@@ -101,7 +101,7 @@ bool Entity::CheckScreenEdge(Vector3& direction) const {
 float Entity::GetTargetAngle(Vector3 pos1, Vector3 pos2) {
     const Vector3 from = Normalized(pos1);
     const Vector3 to = Normalized(pos2);
-    const float angle = AngleBetween(from, to);
+    const float angle = RadiansBetween(from, to) * roundedDegreesPerRadian;
     return Cross(Vector2(from), Vector2(to)) < 0 ? 360 - angle : angle;
 }
 

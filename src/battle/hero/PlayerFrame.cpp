@@ -17,7 +17,6 @@ namespace {
 constexpr float restingStickSq = 1e-10f;
 constexpr float smallestMoveSq = 1e-4f;
 constexpr float testHitInterval = 5;
-constexpr float arrowDegreesPerRadian = 57.29578f;  // the game's own rounding of 180 / pi
 
 void FillBar(Node& bar, float share) {
     const Vector3 scale = bar.LocalScale();
@@ -79,7 +78,8 @@ void Player::RequestTick(OnTick tick) {
 
 void Player::SetArrow(Vector3 move) {
     arrow->SetLocalPosition(move * GameConfig::ArrowDistance);
-    arrow->SetLocalEuler({0, 0, std::atan2(move.y, move.x) * arrowDegreesPerRadian + 180});  // its picture points left
+    arrow->SetLocalEuler(
+        {0, 0, std::atan2(move.y, move.x) * roundedDegreesPerRadian + 180});  // its picture points left
 }
 
 void Player::ChangeSpeed(Vector3 v, float speed) {

@@ -42,11 +42,17 @@ glm::vec<N, float> Normalized(const glm::vec<N, float>& v) {
     return length > 1e-5f ? v / length : glm::vec<N, float>(0);
 }
 
-/// The unsigned angle, 0 to 180; 0 when either vector has no direction.
+/// The unsigned angle in radians, 0 to pi; 0 when either vector has no direction.
+template <glm::length_t N>
+float RadiansBetween(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
+    const float lengths = std::sqrt(SqrLength(a) * SqrLength(b));
+    return lengths < 1e-15f ? 0 : std::acos(Clamp(Dot(a, b) / lengths, -1, 1));
+}
+
+/// The same in degrees, 0 to 180.
 template <glm::length_t N>
 float AngleBetween(const glm::vec<N, float>& a, const glm::vec<N, float>& b) {
-    const float lengths = std::sqrt(SqrLength(a) * SqrLength(b));
-    return lengths < 1e-15f ? 0 : std::acos(Clamp(Dot(a, b) / lengths, -1, 1)) * radiansToDegrees;
+    return RadiansBetween(a, b) * radiansToDegrees;
 }
 
 /// The z of the cross product: positive when `b` lies counter-clockwise of `a`.

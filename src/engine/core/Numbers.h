@@ -11,6 +11,8 @@ namespace horde {
 inline constexpr float pi = 3.14159265358979f;
 inline constexpr float degreesToRadians = pi / 180;
 inline constexpr float radiansToDegrees = 180 / pi;
+/// The game's own rounding of 180 / pi, one float step above it, which some of its formulas write out.
+inline constexpr float roundedDegreesPerRadian = 57.29578f;
 inline constexpr float infinity = std::numeric_limits<float>::infinity();
 
 /// Truncates toward zero. NaN and values out of range give the most negative integer.
