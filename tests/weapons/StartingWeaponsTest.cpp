@@ -238,6 +238,21 @@ TEST_F(StartingWeaponsTest, AGatlingPelletThatBurstsTwiceLeavesNoTimerForItsNext
     }
 }
 
+TEST_F(StartingWeaponsTest, AGatlingPelletsBurstLastsAFifthOfASecondAndABit) {
+    SetRows(HeroSkill::HazeBulletGun, {{"flyTime", "0.25"}});
+    EnterArena();
+    PlayerSkill& weapon = GiveWeapon(HeroSkill::Gatelin);
+    weapon.cd = 0;  // its own burst waits 20 s
+    auto& pellet = weapon.Create<GatelinBullet>("GatelinBullet", {});
+    pellet.InitData(0, {0, 5, 0});
+    const EntityRef<GatelinBullet> bursting(&pellet);
+    ASSERT_TRUE(RunUntil([&] { return !pellet.Collision; }));
+    RunFor(0.2f);
+    EXPECT_TRUE(bursting.Living());
+    RunFor(0.03f);  // 0.217 s
+    EXPECT_FALSE(bursting.Living());
+}
+
 // Lightsabers
 
 TEST_F(StartingWeaponsTest, FourWhirlwindVolleysFollowALightsabersBurstAsPartOfOneOccasion) {

@@ -184,6 +184,22 @@ TEST_F(WeaponBaseTest, APistolShotBurstsOnItsLastHit) {
     EXPECT_FALSE(Living<PistolBullet>()[0]->Collision);
 }
 
+TEST_F(WeaponBaseTest, EquipmentLengthensThePistolsBurstAndTheSubmachineGunFiresFromInFrontOfTheHero) {
+    SetRows(pistol, {{"attackSpeed", "0.125"}, {"flySpeed", "0"}});
+    EnterArena();
+    SpawnDummy({0, 4});
+    Step();
+    Hero().SetExPistol(2);
+    EXPECT_EQ(GiveWeapon(pistol).MaxAttackCnt, 3);
+    EXPECT_EQ(ShotFrames(16), (std::vector{2, 6, 10}));
+    const PistolBullet& first = *Living<PistolBullet>().at(0);
+    EXPECT_TRUE(Near(first.Position(), PlayerSkill::GetShootPos()));
+
+    EXPECT_EQ(GiveWeapon(HeroSkill::SubmachineGun).MaxAttackCnt, 3);
+    ASSERT_TRUE(RunUntil([] { return !Living<SubmachineGunBullet>().empty(); }));
+    EXPECT_TRUE(Near(Living<SubmachineGunBullet>()[0]->Position(), {0, 0.7f, 0}));
+}
+
 TEST_F(WeaponBaseTest, TheAimMovesOnWhenItsTargetDies) {
     EnterArena();
     Enemy& near = SpawnDummy({2, 0});
