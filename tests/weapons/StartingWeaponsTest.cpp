@@ -168,6 +168,37 @@ TEST_F(StartingWeaponsTest, EquipmentStrengthensAPelletsFirstHitAndLengthensItsL
     EXPECT_FLOAT_EQ(Living<Bullet>().at(0)->LifeTime(), 1.75f);
 }
 
+TEST_F(StartingWeaponsTest, APelletPiercesAsItsPenetrationSaysAndOnlyNinetyNineIsNeverUsedUp) {
+    SetRows(HeroSkill::HazeBulletGun, {{"flySpeed", "10"}, {"flyTime", "2"}});
+    EnterArena();
+    PlayerSkill& weapon = GiveWeapon(HeroSkill::HazeBulletGun);
+    weapon.cd = 0;  // its own burst waits 20 s
+    struct Case {
+        int penetration;
+        int victims;  // of three in a row
+        bool usedUp;
+    };
+    const std::array cases = {Case{0, 1, true}, Case{2, 2, true}, Case{99, 3, false}, Case{100, 3, true}};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const float y = 2.5f * static_cast<float>(i) - 4;
+        const std::array row = {&SpawnDummy({2, y}), &SpawnDummy({3.5f, y}), &SpawnDummy({5, y})};
+        weapon.AttackPenetrate = c.penetration;
+        auto& pellet = weapon.Create<HazeBulletGunBullet>("HazeBulletGunBullet", {0, y, 0});
+        pellet.InitData(0, {7, y, 0});
+        const EntityRef<HazeBulletGunBullet> flying(&pellet);
+        EXPECT_EQ(pellet.BAutoDestroy, c.usedUp) << c.penetration;
+
+        RunFor(1);
+        for (size_t k = 0; k < row.size(); ++k) {
+            EXPECT_FLOAT_EQ(Hits(*row[k]), std::cmp_less(k, c.victims) ? 2 : 0) << c.penetration;
+        }
+        EXPECT_EQ(flying.Living() == nullptr, c.victims < 3) << c.penetration;
+        RunFor(1.05f);
+        EXPECT_FALSE(flying.Living()) << c.penetration << ": its life is over";
+    }
+}
+
 TEST_F(StartingWeaponsTest, TheGatlingFiresTwoFansWhosePelletsBurstInTheirColours) {
     SetRows(HeroSkill::HazeBulletGun, {{"attackCnt", "7"}, {"flyTime", "0.5"}});
     EnterFacing({6, 0});
@@ -205,6 +236,21 @@ TEST_F(StartingWeaponsTest, AGatlingPelletThatBurstsTwiceLeavesNoTimerForItsNext
     for (GatelinBullet* pellet : Living<GatelinBullet>()) {
         EXPECT_EQ(pellet->GetNode().FindAllInChildren<SpriteRenderer>(Node::Search::ActiveOnly).size(), 1u);
     }
+}
+
+TEST_F(StartingWeaponsTest, AGatlingPelletsBurstLastsAFifthOfASecondAndABit) {
+    SetRows(HeroSkill::HazeBulletGun, {{"flyTime", "0.25"}});
+    EnterArena();
+    PlayerSkill& weapon = GiveWeapon(HeroSkill::Gatelin);
+    weapon.cd = 0;  // its own burst waits 20 s
+    auto& pellet = weapon.Create<GatelinBullet>("GatelinBullet", {});
+    pellet.InitData(0, {0, 5, 0});
+    const EntityRef<GatelinBullet> bursting(&pellet);
+    ASSERT_TRUE(RunUntil([&] { return !pellet.Collision; }));
+    RunFor(0.2f);
+    EXPECT_TRUE(bursting.Living());
+    RunFor(0.03f);  // 0.217 s
+    EXPECT_FALSE(bursting.Living());
 }
 
 // Lightsabers

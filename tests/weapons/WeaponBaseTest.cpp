@@ -1,4 +1,7 @@
+#include "data/AutoGenerate/WeaponRows.h"
 #include "engine/core/Random.h"
+#include "framework/AppContext.h"
+#include "framework/managers/MainPlayerManager.h"
 #include "weapons/UIBaseSkill.h"
 #include "weapons/WeaponFixture.h"
 #include "weapons/levelup/EnergyShot.h"
@@ -39,6 +42,7 @@ protected:
     std::vector<int> ShotFrames(int frames) {
         std::vector<int> fired;
         int newest = -1;
+        for (const PistolBullet* shot : Living<PistolBullet>()) newest = std::max(newest, shot->EntityId);
         for (int frame = 1; frame <= frames; ++frame) {
             Step();
             for (const PistolBullet* shot : Living<PistolBullet>()) {
@@ -87,6 +91,71 @@ TEST_F(WeaponBaseTest, UpgradesReadTheRowOfTheTimesTakenAndKnockBackPilesUp) {
     EXPECT_EQ(weapon.BombRange, 0);
 }
 
+TEST_F(WeaponBaseTest, ALevelUpRestartsTheBurstButARestoredWeaponWaitsOutItsCooldown) {
+    SetRows(pistol, {{"attackCnt", "3"}, {"attackSpeed", "0.125"}});
+    EnterArena();
+    GiveWeapon(pistol);
+    EXPECT_EQ(ShotFrames(3), (std::vector{2}));
+    Upgrade(Property::None);
+    EXPECT_EQ(ShotFrames(12), (std::vector{1, 5, 9}));  // the rest of the old burst is dropped
+
+    RunFor(2);
+    Hero().UnloadAllSkill();
+    Hero().InitSkill();
+    // One tick for the clip, then 32 more to fill the cooldown of 1 s.
+    const std::vector<int> restored = ShotFrames(40);
+    ASSERT_FALSE(restored.empty());
+    EXPECT_EQ(restored[0], 33);
+}
+
+TEST_F(WeaponBaseTest, TheBlastGrowsByTheSizesGrowthAndByItsOwnFactorAddedTogether) {
+    SetRows(pistol, {{"explosionRange", "2"}});
+    SetRows(HeroSkill::Dagger, {{"explosionRange", "2"}, {"bBulletScale", "false"}});
+    for (const int weapon : {pistol, HeroSkill::Dagger}) {
+        SetRow("HeroSkillLevelConfig", {{"skillID", to_string(weapon + 1)},
+                                        {"parameter1", "-1"},
+                                        {"parameter2", "3"},
+                                        {"parameterValue2", "0.5"},
+                                        {"parameter3", "-1"},
+                                        {"parameterOnly", "6"},
+                                        {"parameterOnlyValue", "0.5"}});
+    }
+    EnterArena();
+    const PlayerSkill& scaled = GiveWeapon(pistol);
+    const PlayerSkill& fixed = GiveWeapon(HeroSkill::Dagger);
+    Upgrade(Property::BulletSize);
+    EXPECT_FLOAT_EQ(scaled.BulletSize, 0.3f);
+    EXPECT_FLOAT_EQ(scaled.BombRange, 3);  // 2 x (1.5 + 1 - 1)
+    Upgrade(Property::BombRange);
+    EXPECT_FLOAT_EQ(scaled.BombRange, 4);  // 2 x (1.5 + 1.5 - 1), not 2 x 1.5 x 1.5
+
+    Hero().LoadSkill(HeroSkill::Dagger, Property::BulletSize, Property::BombRange);
+    EXPECT_FLOAT_EQ(fixed.BulletSize, 0.2f);
+    EXPECT_FLOAT_EQ(fixed.BombRange, 3);  // only its own factor
+}
+
+TEST_F(WeaponBaseTest, AShotStraysWithinItsRowsSpreadAndASupersShotAddsBothRows) {
+    SetRows(pistol, {{"offset", "10"}, {"bulletKnockBack", "2"}, {"cd", "20"}});
+    SetRow("BulletConfig", {{"iD", to_string(HeroSkill::SubmachineGun)}, {"offset", "5"}, {"bulletKnockBack", "1"}});
+    EnterArena();
+    struct Case {
+        int weapon;
+        float draw;
+        float heading;  // degrees counter-clockwise from the right
+        float knockBack;
+    };
+    for (const Case& c : {Case{pistol, 1, 10, 2}, Case{pistol, 0, -10, 2}, Case{pistol, 0.5f, 0, 2},
+                          Case{HeroSkill::SubmachineGun, 1, 15, 3}, Case{HeroSkill::SubmachineGun, 0, -15, 3}}) {
+        PlayerSkill& weapon = GiveWeapon(c.weapon);
+        auto& shot = weapon.Create<PistolBullet>("PistolBullet", {});
+        Random::Shared().Script({c.draw});
+        shot.Shoot({5, 0, 0});
+        EXPECT_NEAR(std::atan2(shot.direction.y, shot.direction.x) * radiansToDegrees, c.heading, 1e-3f)
+            << c.weapon << " drawing " << c.draw;
+        EXPECT_FLOAT_EQ(shot.KnockBack(), c.knockBack) << c.weapon;
+    }
+}
+
 TEST_F(WeaponBaseTest, ASuperAddsItsBasesRowAndBooksItsDamageOnTheBase) {
     SetRow("BulletConfig",
            {{"iD", to_string(HeroSkill::SubmachineGun)}, {"cd", "0.5"}, {"magnification", "1"}, {"attackCnt", "2"}});
@@ -115,6 +184,22 @@ TEST_F(WeaponBaseTest, APistolShotBurstsOnItsLastHit) {
     EXPECT_FALSE(Living<PistolBullet>()[0]->Collision);
 }
 
+TEST_F(WeaponBaseTest, EquipmentLengthensThePistolsBurstAndTheSubmachineGunFiresFromInFrontOfTheHero) {
+    SetRows(pistol, {{"attackSpeed", "0.125"}, {"flySpeed", "0"}});
+    EnterArena();
+    SpawnDummy({0, 4});
+    Step();
+    Hero().SetExPistol(2);
+    EXPECT_EQ(GiveWeapon(pistol).MaxAttackCnt, 3);
+    EXPECT_EQ(ShotFrames(16), (std::vector{2, 6, 10}));
+    const PistolBullet& first = *Living<PistolBullet>().at(0);
+    EXPECT_TRUE(Near(first.Position(), PlayerSkill::GetShootPos()));
+
+    EXPECT_EQ(GiveWeapon(HeroSkill::SubmachineGun).MaxAttackCnt, 3);
+    ASSERT_TRUE(RunUntil([] { return !Living<SubmachineGunBullet>().empty(); }));
+    EXPECT_TRUE(Near(Living<SubmachineGunBullet>()[0]->Position(), {0, 0.7f, 0}));
+}
+
 TEST_F(WeaponBaseTest, TheAimMovesOnWhenItsTargetDies) {
     EnterArena();
     Enemy& near = SpawnDummy({2, 0});
@@ -127,6 +212,27 @@ TEST_F(WeaponBaseTest, TheAimMovesOnWhenItsTargetDies) {
     Step(2);
     EXPECT_LT(Hero().BodyLocalScaleX(), 0);
     EXPECT_NEAR(Hero().targetPos->Position().x, -4, 0.01f);
+}
+
+TEST_F(WeaponBaseTest, WhileABossLivesTheAimSeeksTheNearestAgainAndATargetInsideTheHeroIsPushedOut) {
+    EnterArena();
+    SpawnDummy({4, 0});
+    Step();
+    GiveWeapon(pistol);
+    Step();
+    const Node& marker = *Hero().targetPos;
+    const Enemy& nearer = SpawnDummy({-2, 0});
+    RunFor(0.25f);
+    EXPECT_NEAR(marker.Position().x, 4, 0.01f);  // a live target is kept
+
+    Entities().nowBoss = &SpawnDummy({0, -6});
+    RunFor(0.25f);
+    EXPECT_NEAR(marker.Position().x, -2, 0.01f);
+
+    PlaceHero({-1.75f, 0});
+    ASSERT_GT(SqrLength(PlayerSkill::GetShootPos() - Hero().Position()), 0.25f * 0.25f);
+    Step();
+    EXPECT_TRUE(Near(marker.Position(), nearer.Position() + Vector3(-10, 0, 0)));
 }
 
 TEST_F(WeaponBaseTest, TheOfferVariesItsCodesAndRunsOutGracefully) {
@@ -171,6 +277,44 @@ TEST_F(WeaponBaseTest, NewWeaponsAreOfferedWhileThereIsRoomAndASpentWeightFallsT
     }
     for (int roll = 0; roll < 10; ++roll) {
         for (const int id : ids(Roll({}))) EXPECT_TRUE(Hero().GetSkill(id)) << id;
+    }
+}
+
+TEST_F(WeaponBaseTest, AnOfferWeighsALevelAtTwoAndASuperAtFiveAgainstANewWeaponsOne) {
+    EnterArena();
+    GiveWeapon(pistol);
+    int newWeapons = 0;
+    for (const HeroSkillConfigData& row : Entities().GetSkillCfgs()) {
+        const bool isNew = !row.isInitialWeapon && row.superSkill != row.skillID;
+        if (isNew && AppContext::Player().SkillHasUnlock(row.skillID)) ++newWeapons;
+    }
+    for (const auto& [level, weight] : {std::pair{1, 2}, std::pair{5, 5}}) {
+        GiveWeapon(pistol, level);
+        // The pistol's row comes first, and the first new weapon after it.
+        const float total = static_cast<float>(weight + newWeapons);
+        EXPECT_EQ(Roll({(static_cast<float>(weight) - 0.01f) / total}).at(0).id, pistol) << level;
+        EXPECT_EQ(Roll({(static_cast<float>(weight) + 0.01f) / total}).at(0).id, HeroSkill::Firework) << level;
+    }
+}
+
+TEST_F(WeaponBaseTest, AnUpgradesTextShowsACountAsItIsAndAShareAsAPercentage) {
+    EnterArena();
+    GiveWeapon(pistol);
+    Upgrade(Property::Repel);
+    struct Case {
+        Property property;
+        int slot;
+        std::string text;
+    };
+    for (const Case& c : {
+             Case{Property::Attack, 1, "Damage +10%"},
+             Case{Property::AttackCD, 2, "Cooldown -30%"},
+             Case{Property::Repel, 3, "Knock-back +200%"},  // taken once, so the next comes from the second row
+             Case{Property::BulletNum, 3, "Projectiles +1"},
+             Case{Property::BulletSize, 4, "Projectile size +50%"},
+             Case{Property::None, 1, ""},
+         }) {
+        EXPECT_EQ(Util::GetPropertyStr(c.property, pistol, c.slot), c.text);
     }
 }
 
