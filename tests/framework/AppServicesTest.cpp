@@ -130,13 +130,34 @@ TEST_F(NetworkWidgetsTest, TheSyncIconTurnsBackwardFromZeroEverySecondUntilItIsH
     EXPECT_EQ(engine.GetTweens().Count(), 0u);
 }
 
+TEST_F(NetworkWidgetsTest, TheTipRisesFromTheMiddleAndHidesItselfEachTimeItIsShown) {
+    frameSeconds = 1.0f / 40;
+    Node& tip = InstantiateText(
+        "tip", R"({"active": false, "components": {"RectTransform": {"position": [30, -40]}, "NetworkTip": {}}})");
+    const RectTransform& rect = tip.GetComponent<RectTransform>();
+    for (int shown = 0; shown < 2; ++shown) {
+        tip.SetActive(true);
+        EXPECT_EQ(rect.AnchoredPosition(), Vector2(0, 0));
+        RunFor(0.1f);
+        EXPECT_NEAR(rect.AnchoredPosition().y, 75, 1e-3);  // out-quad, half of the way in time
+        EXPECT_TRUE(tip.ActiveSelf());
+        RunFor(0.125f);
+        EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 100);
+        EXPECT_FALSE(tip.ActiveSelf());
+    }
+}
+
 using HostBridgeTest = EngineFixture;
 
 TEST_F(HostBridgeTest, SendsArgumentsInOrderAndRefusesAnAnswerOfTheWrongType) {
     Platform& platform = Platform::getInstance();
     platform.Pay({.amount = "6", .goodsName = "gems", .goodsId = "g1", .cpOrderId = "o9", .token = "secret"});
     platform.CallReport("report", "type", "extra");
-    platform.ShowMemoryTip();
+    ports.host.methods["showToast"] = []() -> HostPort::Result { Fail("no toasts"); };
+    EXPECT_THROW(platform.ShowMemoryTip(), Error);
+    ports.host.methods.erase("showToast");
+    ports.host.calls.pop_back();
+    platform.ShowMemoryTip();  // the refused toast is tried again, and shown only once
     platform.ShowMemoryTip();
     std::string sent;
     for (const auto& [method, arguments] : ports.host.calls) {

@@ -86,7 +86,10 @@ void Platform::ShowToast(std::string msg) {
 }
 
 void Platform::ShowMemoryTip() {
-    if (std::exchange(bShowTip, false)) ShowToast("磁盘内存不足,请释放一些");
+    if (!bShowTip) return;
+    // Only a toast that the host took counts: one that it refused is tried again at the next call.
+    ShowToast("磁盘内存不足,请释放一些");
+    bShowTip = false;
 }
 
 void Platform::CallReport(std::string_view methodName, std::string eventType, std::string extra) {
