@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
@@ -32,6 +34,40 @@ TEST(Random, RangesReachTheirEndsAndMayBeReversedOrEmpty) {
     EXPECT_EQ(random.Range(7, 7), 7);
     EXPECT_EQ(random.Range(1.0f, -1.0f), -1);
     EXPECT_EQ(random.Range(1.0f, -1.0f), 1);
+}
+
+TEST(Random, DrawsKeepToTheirRangesAndRepeatForTheSameSeed) {
+    RandomSource first(7), twin(7), other(8);
+    std::set<int> seen;
+    bool othersDiffer = false;
+    for (int i = 0; i < 1000; ++i) {
+        const int drawn = first.Range(0, 3);
+        EXPECT_EQ(twin.Range(0, 3), drawn);
+        othersDiffer |= other.Range(0, 3) != drawn;
+        seen.insert(drawn);
+        const float share = first.Range(0.25f, -0.5f);
+        EXPECT_EQ(twin.Range(0.25f, -0.5f), share);
+        EXPECT_TRUE(share >= -0.5f && share <= 0.25f) << share;
+    }
+    EXPECT_EQ(seen, (std::set{0, 1, 2}));
+    EXPECT_TRUE(othersDiffer);
+
+    // -0.3 + (1.1 - -0.3) rounds to just past 1.1.
+    first.Script({1, 1, 0});
+    EXPECT_EQ(first.Range(-0.3f, 1.1f), 1.1f);
+    EXPECT_EQ(first.Range(1.1f, -0.3f), -0.3f);
+    EXPECT_EQ(first.Range(1.1f, -0.3f), 1.1f);
+}
+
+TEST(Numbers, AVectorTooShortForADirectionNormalisesToZero) {
+    const std::pair<Vector3, Vector3> cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},
+        {{0, 1e-5f, 0}, {0, 0, 0}},
+        {{0, 0, 1.1e-5f}, {0, 0, 1}},
+        {{3, 0, -4}, {0.6f, 0, -0.8f}},
+    };
+    for (const auto& [vector, expected] : cases) EXPECT_EQ(Normalized(vector), expected) << vector.z;
+    EXPECT_EQ(Normalized(Vector2(1e-6f, 0)), Vector2(0));
 }
 
 TEST(Signal, ListenersMayChangeTheListWhileItIsRaised) {
@@ -69,6 +105,24 @@ TEST(Json, ARecordSurvivesTheRoundTripInItsOwnOrder) {
     EXPECT_EQ(ToJson(FromJson<Basket>(text)), text);
     EXPECT_EQ(ToJson(FromJson<Basket>(R"({"unknown":1})")),
               R"({"big":0,"share":2.0,"name":null,"fruit":{"Apple":[9]},"picked":"0001-01-01T00:00:00"})");
+}
+
+struct Shelf {
+    std::vector<int> sizes = {1, 2};
+    Basket basket;
+    int64_t count = -1;
+    HORDE_FIELDS(sizes, basket, count)
+};
+
+TEST(Json, MissingMembersKeepTheirDefaultsAndAGivenListReplacesItsWhole) {
+    const Shelf read = FromJson<Shelf>(std::string(byteOrderMark) +
+                                       R"({"basket":{"share":0.5},"sizes":[5],"count":-9007199254740993})");
+    EXPECT_EQ(read.sizes, std::vector{5});
+    EXPECT_EQ(read.count, -9007199254740993);
+    EXPECT_EQ(ToJson(read.basket),
+              R"({"big":0,"share":0.5,"name":null,"fruit":{"Apple":[9]},"picked":"0001-01-01T00:00:00"})");
+    EXPECT_EQ(FromJson<Shelf>(R"({"sizes":null})").sizes, std::vector<int>());
+    EXPECT_EQ(FromJson<Shelf>("{}").sizes, (std::vector{1, 2}));
 }
 
 TEST(Json, FaultyTextIsAnError) {

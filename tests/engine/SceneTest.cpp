@@ -4,6 +4,7 @@
 #include "engine/scene/Register.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/sound/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
@@ -63,6 +64,8 @@ TEST_F(SceneTest, AFrameRunsInItsFixedOrder) {
 }
 
 TEST_F(SceneTest, ALongFrameIsCappedButTheRealClockIsNot) {
+    EXPECT_EQ(Clock::FrameCount(), 0);
+    EXPECT_GT(Clock::RealTime(), 0);
     frameSeconds = 2;
     Clock::SetTimeScale(0.5f);
     Step();
@@ -160,6 +163,101 @@ TEST_F(SceneTest, ARoutineWaitsInScaledTimeAndMayDestroyItsOwner) {
     RunFor(1);
     EXPECT_EQ(trace, (Trace{"inner", "ran on"}));
     EXPECT_FALSE(routine.IsRunning());
+}
+
+const Seconds halfASecond(0.5f);  // one wait for all who wait so long
+const RealSeconds halfARealSecond(0.5f);
+
+Task WaitHalfASecond(Trace* trace, std::string name, bool real) {
+    trace->push_back(name + " begins");
+    if (real) {
+        co_await halfARealSecond;
+    } else {
+        co_await halfASecond;
+    }
+    trace->push_back(fmt::format("{} ends in frame {}", name, Clock::FrameCount()));
+}
+
+Task CountFrames(Trace* trace, int frames) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
+    trace->push_back(fmt::format("inner ends in frame {}", Clock::FrameCount()));
+}
+
+Task AwaitInner(Trace* trace) {
+    co_await CountFrames(trace, 2);
+    trace->push_back(fmt::format("outer goes on in frame {}", Clock::FrameCount()));
+    co_await NextFrame();
+    trace->push_back(fmt::format("outer ends in frame {}", Clock::FrameCount()));
+}
+
+TEST_F(SceneTest, RoutinesRunAtOnceToTheirFirstWaitAndShareWaitObjects) {
+    frameSeconds = 1.0f / 32;
+    Trace trace;
+    auto& probe = Node::Create("owner").Add<HookProbe>();
+    Clock::SetTimeScale(0);
+    Step();
+    probe.StartRoutine(WaitHalfASecond(&trace, "scaled", false));
+    probe.StartRoutine(WaitHalfASecond(&trace, "real", true));
+    EXPECT_EQ(trace, (Trace{"scaled begins", "real begins"}));
+    RunFor(1);
+    EXPECT_EQ(trace.size(), 3u);
+    EXPECT_TRUE(trace.back().starts_with("real ends")) << trace.back();
+
+    trace.clear();
+    Clock::SetTimeScale(1);
+    Step();  // frame 34, the first to count
+    probe.StartRoutine(WaitHalfASecond(&trace, "later", false));
+    probe.StartRoutine(AwaitInner(&trace));
+    Step(15);
+    EXPECT_EQ(trace, (Trace{"later begins", "inner ends in frame 36", "outer goes on in frame 36",
+                            "outer ends in frame 37", "scaled ends in frame 49"}));
+    Step();
+    EXPECT_EQ(trace.back(), "later ends in frame 50");
+}
+
+TEST_F(SceneTest, StoppingTheRoutinesOfOneComponentLeavesOthersRunning) {
+    auto& first = Node::Create("first").Add<HookProbe>();
+    auto& second = Node::Create("second").Add<HookProbe>();
+    int firstRuns = 0;
+    int secondRuns = 0;
+    const RoutineHandle stopped = first.StartRoutine(EveryFrame([&] { ++firstRuns; }));
+    first.StartRoutine(EveryFrame([&] { ++firstRuns; }));
+    const RoutineHandle kept = second.StartRoutine(EveryFrame([&] { ++secondRuns; }));
+    Step(2);
+    first.StopAllRoutines();
+    Step(2);
+    EXPECT_EQ(firstRuns, 4);
+    EXPECT_EQ(secondRuns, 4);
+    EXPECT_FALSE(stopped.IsRunning());
+    EXPECT_TRUE(kept.IsRunning());
+
+    first.StartRoutine(EveryFrame([&] { ++firstRuns; }));  // one started afterwards runs
+    Step();
+    EXPECT_EQ(firstRuns, 5);
+}
+
+TEST_F(SceneTest, ASourceThatDoesNotLoopRunsOutInRealTime) {
+    frameSeconds = 1.0f / 32;
+    const AudioClip beep{"beep", 0.5f};
+    Node& speaker = Node::Create("speaker");
+    auto& once = speaker.Add<AudioSource>();
+    auto& hum = speaker.Add<AudioSource>();
+    once.clip = hum.clip = &beep;
+    hum.loop = true;
+    EXPECT_FALSE(once.IsPlaying());  // nothing plays by itself
+    Clock::SetTimeScale(0);
+    once.Play();
+    hum.Play();
+    RunFor(0.25f);
+    once.Pause();
+    RunFor(1);
+    EXPECT_FALSE(once.IsPlaying());
+    once.UnPause();
+    RunFor(0.125f);
+    EXPECT_TRUE(once.IsPlaying());
+    RunFor(0.25f);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(hum.IsPlaying());
 }
 
 TEST_F(SceneTest, AChildFollowsATiltedMirroredParent) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Numbers.h"
+
 namespace horde {
 
 int RandomSource::Range(int from, int to) {
@@ -14,7 +16,11 @@ int RandomSource::Range(int from, int to) {
 }
 
 float RandomSource::Range(float from, float to) {
-    return from + (to - from) * NextShare();
+    const float share = NextShare();
+    if (share == 1) return to;
+    // Rounding could carry a draw just past the far end.
+    const float value = from + (to - from) * share;
+    return from < to ? Clamp(value, from, to) : Clamp(value, to, from);
 }
 
 void RandomSource::Script(std::vector<float> shares) {
