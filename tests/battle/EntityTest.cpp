@@ -180,6 +180,11 @@ TEST_F(BattleField, HitShapesMeetCircles) {
         EXPECT_FALSE(hits(side * 1.5f, 0.5f));
         EXPECT_TRUE(hits(side * 2.55f, 2.1f)) << "over a corner";
     }
+    shape.collisionAngle = 0;
+    EXPECT_TRUE(hits(0.4f, 1.5f)) << "a closed sector is still a segment";
+    EXPECT_FALSE(hits(0.6f, 1.5f));
+    EXPECT_TRUE(hits(0, -3.2f)) << "and is also hit straight behind";
+    EXPECT_FALSE(hits(0.01f, -3.2f));
     // Grazing an edge, where a float step decides: the edges are the axis turned by half the opening in radians.
     shape._hitDir = {3.17827845f, -0.862774611f};
     shape.collisionAngle = 2.48565149f;
