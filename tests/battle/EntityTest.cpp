@@ -180,6 +180,17 @@ TEST_F(BattleField, HitShapesMeetCircles) {
         EXPECT_FALSE(hits(side * 1.5f, 0.5f));
         EXPECT_TRUE(hits(side * 2.55f, 2.1f)) << "over a corner";
     }
+    shape.collisionAngle = 0;
+    EXPECT_TRUE(hits(0.4f, 1.5f)) << "a closed sector is still a segment";
+    EXPECT_FALSE(hits(0.6f, 1.5f));
+    EXPECT_TRUE(hits(0, -3.2f)) << "and is also hit straight behind";
+    EXPECT_FALSE(hits(0.01f, -3.2f));
+    // Grazing an edge, where a float step decides: the edges are the axis turned by half the opening in radians.
+    shape._hitDir = {3.17827845f, -0.862774611f};
+    shape.collisionAngle = 2.48565149f;
+    target._size = 0.704109132f;
+    EXPECT_TRUE(hits(-0.565247774f, -2.22693491f));
+    target._size = 0.5f;
 
     shape.collisionStyle = ECollisionStyle::HollowCircular;
     shape._size = 3;
@@ -271,6 +282,23 @@ TEST_F(BattleField, SearchesGoRingByRing) {
 
     Entities().ClearAll(true, true);
     EXPECT_EQ(seeker.FindCloest(), nullptr) << "the cells still list the pooled monsters";
+}
+
+TEST_F(BattleField, EquallyNearMonstersAreTakenInRingOrder) {
+    EnterArena();
+    const Probe& seeker = Probe::Make({0.5f, -0.5f});  // in the middle of cell (7, 10)
+    Enemy& top = SpawnDummy({0.5f, 0.5f});
+    Enemy& bottom = SpawnDummy({0.5f, -1.5f});
+    Enemy& right = SpawnDummy({1.5f, -0.5f});
+    Enemy& topRight = SpawnDummy({1.5f, 0.5f});
+    Enemy& left = SpawnDummy({-0.5f, -0.5f});
+    Enemy& bottomLeft = SpawnDummy({-0.5f, -1.5f});
+
+    EXPECT_EQ(seeker.FindCloest(), &left);
+    EXPECT_EQ(seeker.FindCloest(std::array{left.EntityId}), &right);
+    // The left column upward, the right column upward, then what is left of the top row and of the bottom row.
+    EXPECT_EQ(seeker.FindRangeEntitys(1.5f),
+              (std::vector<Entity*>{&bottomLeft, &left, &right, &topRight, &top, &bottom}));
 }
 
 TEST_F(BattleField, DirectionsBounceOffWallsAndScreenEdges) {

@@ -22,9 +22,16 @@ float Squared(float value) {
     return value * value;
 }
 
-bool TouchesEdge(Vector2 edge, Vector2 centre, float sqrRadius) {
+/// Counter-clockwise, by an angle in radians: a sector's opening is never turned into degrees and back.
+Vector2 Turned(Vector2 v, float radians) {
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    return {cosine * v.x - sine * v.y, sine * v.x + cosine * v.y};
+}
+
+/// `sqrLength` is that of the sector's axis, which an edge has too, but for rounding.
+bool TouchesEdge(Vector2 edge, float sqrLength, Vector2 centre, float sqrRadius) {
     const float along = Dot(edge, centre);
-    const float sqrLength = SqrLength(edge);
     return along > 0 && along <= sqrLength && SqrLength(centre - along / sqrLength * edge) <= sqrRadius;
 }
 
@@ -89,9 +96,10 @@ bool Entity::CheckRectHitCircle(Entity& other, float size) {
 bool Entity::CheckPieHit(Entity& other, float otherSize) {
     const Vector2 offset(other._position - _position);
     const float sqrRadius = Squared(otherSize);
-    const float halfOpening = collisionAngle / 2 * radiansToDegrees;
-    const Vector2 left = Rotated(_hitDir, halfOpening);
-    const Vector2 right = Rotated(_hitDir, -halfOpening);
+    const float sqrReach = SqrLength(_hitDir);
+    const float halfOpening = collisionAngle / 2;
+    const Vector2 left = Turned(_hitDir, halfOpening);
+    const Vector2 right = Turned(_hitDir, -halfOpening);
 
     if (SqrLength(offset) <= sqrRadius) return Logged("圆心");
     if (SqrLength(offset - left) <= sqrRadius) return Logged("左顶点");
@@ -99,8 +107,8 @@ bool Entity::CheckPieHit(Entity& other, float otherSize) {
     if (Cross(right, offset) >= 0 && Cross(left, offset) <= 0) {
         return Logged("中间", SqrLength(offset) <= Squared(Length(_hitDir) + otherSize));
     }
-    if (TouchesEdge(right, offset, sqrRadius)) return Logged("右边");
-    if (TouchesEdge(left, offset, sqrRadius)) return Logged("左边");
+    if (TouchesEdge(right, sqrReach, offset, sqrRadius)) return Logged("右边");
+    if (TouchesEdge(left, sqrReach, offset, sqrRadius)) return Logged("左边");
     return false;
 }
 
