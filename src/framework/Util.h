@@ -42,7 +42,7 @@ int GetNextZeroInterval(int64_t timeStamp);
 
 /// "07". Every number below 10 gets the zero, a negative one too.
 std::string FixedNum(int64_t num);
-/// "99999", "123.5k", "2500k", "12.35m".
+/// "99999", "123.5k", "2500k", "12.35m", divided in single precision.
 std::string formatNum(int64_t num);
 /// "01:02:05".
 std::string FormatSecondStr(int64_t second);

@@ -12,15 +12,19 @@ constexpr int64_t day = 24 * hour;
 constexpr int64_t thousand = 1'000;
 constexpr int64_t million = 1'000'000;
 
-/// `num` in units, with that many decimals and halves rounded up; without decimals when they would all be 0 unrounded.
+/// `num` / `unit` with that many decimals, or without when they would all be 0 unrounded. The division is in single
+/// precision, as the game has always shown these numbers, so a large `num` is rounded before it is divided; the text
+/// then rounds that quotient's exact value, an exact half upward.
 std::string InUnits(int64_t num, int64_t unit, int decimals, char suffix) {
-    int64_t step = unit;
-    for (int i = 0; i < decimals; ++i) step /= 10;
-    if (num % unit < step) return fmt::format("{}{}", num / unit, suffix);
+    const float quotient = static_cast<float>(num) / static_cast<float>(unit);
+    int64_t scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    if (num % unit < unit / scale) return fmt::format("{}{}", ToInt64(quotient), suffix);
 
-    const int64_t steps = (num + step / 2) / step;
-    const int64_t stepsInUnit = unit / step;
-    return fmt::format("{}.{:0{}}{}", steps / stepsInUnit, steps % stepsInUnit, decimals, suffix);
+    // A float times 10 or 100, and that plus a half, are exact in a double: only the floor rounds.
+    const auto steps =
+        static_cast<int64_t>(std::floor(static_cast<double>(quotient) * static_cast<double>(scale) + 0.5));
+    return fmt::format("{}.{:0{}}{}", steps / scale, steps % scale, decimals, suffix);
 }
 
 }  // namespace

@@ -21,15 +21,18 @@ TEST(UtilTexts, NumbersAndCountDownsChangeFormAtTheirThresholds) {
         {formatNum, 99'999, "99999"},
         {formatNum, 100'099, "100k"},
         {formatNum, 100'100, "100.1k"},
-        {formatNum, 100'250, "100.3k"},
+        {formatNum, 100'250, "100.3k"},  // an exact half
+        {formatNum, 100'350, "100.3k"},  // 100.349998 in single precision
         {formatNum, 999'999, "1000.0k"},
         {formatNum, 9'999'999, "9999k"},
         {formatNum, 10'009'999, "10m"},
         {formatNum, 10'010'000, "10.01m"},
         {formatNum, 12'345'678, "12.35m"},
+        {formatNum, 20'044'999, "20.05m"},  // a float holds 20045000, and 20.0450001
         {formatNum, 100'099'999, "100m"},
         {formatNum, 100'100'000, "100.1m"},
-        {formatNum, 5'000'999'999, "5000m"},
+        {formatNum, 1'999'999'999, "2000m"},
+        {formatNum, 5'000'999'999, "5001m"},
         {FixedNum, -5, "0-5"},
         {FormatSecondStr, 3725, "01:02:05"},
         {FormatSecondStr, 360'000, "100:00:00"},
