@@ -16,6 +16,7 @@
 #include "hotupdate/managers/PlayerManager.h"
 #include "hotupdate/managers/SceneSwitchManager.h"
 #include "hotupdate/managers/UIManager.h"
+#include "hotupdate/windows/LocalText.h"
 #include "support/BattleFixture.h"
 #include "weapons/UIBaseSkill.h"
 #include "weapons/equipment/CircleGuard.h"
@@ -131,6 +132,116 @@ TEST_F(GameWindows, APickGivesWhatItsCardShowsAndTakesOneLevel) {
     EXPECT_EQ(Picks(), 3);
 }
 
+/// A level-up's offer takes the level and a free one calls its action instead; either closes, picked or empty.
+TEST_F(GameWindows, AnOfferTakesOneLevelOrCallsItsActionAndAlwaysHandsBackTheBattle) {
+    const struct {
+        bool free;
+        bool nothingToOffer;
+    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto [free, nothingToOffer] : cases) {
+        SCOPED_TRACE(fmt::format("free {}, nothing to offer {}", free, nothingToOffer));
+        EnterLevel(level);
+        if (nothingToOffer) {
+            for (const int weapon : {HeroSkill::SubmachineGun, HeroSkill::RoyalSaluteCannon, HeroSkill::SuperSlingshot,
+                                     HeroSkill::SuperMissile, HeroSkill::SuperBumerang}) {
+                GiveWeapon(weapon);
+            }
+        }
+        const int picks = Picks();
+        int actions = 0;
+        if (!free) Level().CollectExp(expPerLevel);
+        if (free || nothingToOffer) {  // else the hero asks for the offer itself
+            GameContext::Pause(true);
+            free ? Module::UI().Popup(UIConfig::UISelectSkill, UISelectSkillData{[&actions] { ++actions; }})
+                 : Module::UI().Popup(UIConfig::UISelectSkill);
+        }
+        if (!nothingToOffer) Press(UIConfig::UISelectSkill, "card1");
+        ASSERT_TRUE(Resumes());
+        RunFor(0.5f);
+
+        EXPECT_EQ(Level().ExpLevel(), free ? 1 : 2);
+        EXPECT_EQ(actions, free ? 1 : 0);
+        EXPECT_EQ(Picks(), picks + (nothingToOffer ? 0 : 1));
+        EXPECT_FALSE(Hero().WillShowPopup());
+        EXPECT_FALSE(GameContext::IsPaused());
+    }
+    EXPECT_EQ(TimesOpened(UIConfig::UISelectSkill), std::ssize(cases));
+}
+
+TEST_F(GameWindows, PickingASuperHandsTheHeroTheBaseWeaponsIdAndGivesItTheSuper) {
+    EnterLevel(level);
+    GiveWeapon(HeroSkill::Pistol, GameConfig::MaxSkillLv);
+    GameContext::Pause(true);
+    Module::UI().Popup(UIConfig::UISelectSkill, UISelectSkillData{});
+    Node& window = Open(UIConfig::UISelectSkill);
+    window.GetComponent<UIBaseSkill>().showSkillList.front() = {HeroSkill::Pistol, WeaponOffer::Kind::Super};
+    Click(window.Get("card1"));
+    ASSERT_TRUE(Resumes());
+
+    EXPECT_TRUE(Saved<LevelData>().IsSuper(HeroSkill::Pistol));
+    EXPECT_FALSE(Saved<LevelData>().HasSkill(HeroSkill::SubmachineGun));
+    EXPECT_TRUE(Hero().GetSkill(HeroSkill::SubmachineGun));
+    EXPECT_FALSE(Hero().GetSkill(HeroSkill::Pistol));
+}
+
+TEST_F(GameWindows, TwoChestsAndAnOfferOfOneFrameTakeTurnsAndTheBattleGoesOnAfterTheLast) {
+    EnterLevel(level);
+    DropChest({0, 0});
+    DropChest({0, 0});
+    ASSERT_TRUE(RunUntil([] { return Module::UI().HasPopup(); }, 1));
+    Module::UI().Popup(UIConfig::UISelectSkill, UISelectSkillData{});
+    const auto standsStill = [this] {
+        const float clock = Level().Time();
+        RunFor(0.5f);
+        return GameContext::IsPaused() && Level().Time() == clock;
+    };
+    for (const auto& [window, button] :
+         {std::pair{UIConfig::UIOpenBox, "take"}, {UIConfig::UIOpenBox, "take"}, {UIConfig::UISelectSkill, "card1"}}) {
+        EXPECT_TRUE(standsStill());
+        Press(window, button);
+    }
+    ASSERT_TRUE(Resumes());
+    EXPECT_EQ(TimesOpened(UIConfig::UIOpenBox), 2);
+    EXPECT_EQ(Picks(), 4);
+    const float clock = Level().Time();
+    RunFor(0.5f);
+    EXPECT_GT(Level().Time(), clock);
+}
+
+TEST_F(GameWindows, ABossesIntroCallsBackOnceWhileTimeStandsStill) {
+    EnterLevel(level);
+    GameContext::Pause(true);
+    int calls = 0;
+    Module::UI().Show(UIConfig::UIBossAnimation,
+                      BossAnimationData{Entities().GetMonster(dummyBoss), [&calls] { ++calls; }});
+    EXPECT_TRUE(RunUntil([&calls] { return calls > 0; }, 5));
+    RunFor(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    EXPECT_FALSE(Module::UI().GetUI(UIConfig::UIBossAnimation));
+}
+
+TEST_F(GameWindows, TheResultShowsWhatItWasHandedThoughTheBattlesRecordIsCleared) {
+    EnterLevel(level);
+    Record().gameTime = 65;
+    Record().nowWave = 3;
+    Record().expLevel = 4;
+    Level().SetKillCount(12);
+    Level().CollectGold(9);
+    const int coins = Module::Player().Coins();
+    Level().ShowFail();
+    Node& window = Open(UIConfig::UIResult);
+    EXPECT_EQ(Record().killCount, 0);
+
+    EXPECT_TRUE(window.Get("defeat").ActiveInHierarchy());
+    EXPECT_EQ(TextOf(window.Get("stats/time/value")), ClockText(65));
+    EXPECT_EQ(TextOf(window.Get("stats/wave/value")), "3");
+    EXPECT_EQ(TextOf(window.Get("stats/kills/value")), "12");
+    EXPECT_EQ(TextOf(window.Get("stats/heroLevel/value")), "4");
+    EXPECT_EQ(TextOf(window.Get("stats/coins/value")), "9");
+    EXPECT_EQ(Module::Player().Coins(), coins + 9);
+}
+
 TEST_F(GameWindows, AChallengesFreeOffersFollowEachOtherAndTakeNoLevel) {
     AddBossGroup(level, 1, 1000);
     EnterLevel(level, EEnterGameType::Challenge);
@@ -226,6 +337,19 @@ TEST_F(GameWindows, AReviveFightsOnAndGivingUpIsADefeat) {
     Node& result = Open(UIConfig::UIResult);
     EXPECT_TRUE(result.Get("defeat").ActiveInHierarchy());
     EXPECT_EQ(TextOf(result.Get("stats/revives/value")), "1");
+}
+
+TEST_F(GameWindows, TheReviveWindowCountsOnlyTheRevivesThatItOffers) {
+    EnterLevel(level);
+    // As equipment does: a revive pushed anew with each hero, and taken first.
+    const auto push = [] { Level().PushRevive({.life = 0.5f}); };
+    push();
+    KillHero();
+    ASSERT_TRUE(RunUntil([] { return Level().ReviveCount() == 1 && !GameContext::IsPaused(); }, 5));
+    EXPECT_EQ(TimesOpened(UIConfig::UIRevive), 0);
+    push();
+    KillHero();
+    EXPECT_EQ(TextOf(Open(UIConfig::UIRevive).Get("revivesLeft")), "Revives left: 5");
 }
 
 TEST_F(GameWindows, EscapePausesAndResumesAndLeavingGivesTheBattleUp) {

@@ -114,6 +114,8 @@ public:
     void ClearRevive() { revives.clear(); }
     /// Of the revive that OnRevive has just counted.
     Revive GetReviveParam() const;
+    /// How many more times a death may offer the revive window; the pushed revives are taken first and not counted.
+    int ReviveOffersLeft() const;
     void OnRevive();
     int ReviveCount() const;
     int DieCount() const;

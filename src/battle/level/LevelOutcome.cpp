@@ -91,10 +91,9 @@ void LevelManager::CheckResultCoin() {
 void LevelManager::PlayerDie() {
     if (HasResult()) return;
     ++Info().dieCount;
-    const auto offersTaken = ReviveCount() - std::ssize(revives);
-    if (offersTaken < 0) {
+    if (ReviveCount() < std::ssize(revives)) {
         GameContext::Entity().Revive();
-    } else if (offersTaken < GameConfig::ReviveLimit) {
+    } else if (ReviveOffersLeft() > 0) {
         AppContext::UI().Popup(UIConfig::UIRevive);
     } else {
         ShowFail();
@@ -104,6 +103,11 @@ void LevelManager::PlayerDie() {
 void LevelManager::PushRevive(Revive revive) {
     revives.push_back(revive);
     Debug::LogError("额外复活:攻击{}== 血量{}===速度{}", revive.attack, revive.life, revive.speed);
+}
+
+int LevelManager::ReviveOffersLeft() const {
+    const auto offersTaken = ReviveCount() - std::ssize(revives);
+    return GameConfig::ReviveLimit - static_cast<int>(std::max<std::ptrdiff_t>(offersTaken, 0));
 }
 
 Revive LevelManager::GetReviveParam() const {

@@ -5,7 +5,6 @@
 #include "battle/level/LevelManager.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Button.h"
-#include "framework/GameConfig.h"
 #include "hotupdate/Module.h"
 #include "hotupdate/managers/UIManager.h"
 #include "hotupdate/windows/LocalText.h"
@@ -25,7 +24,7 @@ private:
 
     void Init(const std::any&) override {
         GameContext::Pause(true);
-        revivesLeft->text = Localized("Revive.Left", GameConfig::ReviveLimit - GameContext::Level().ReviveCount());
+        revivesLeft->text = Localized("Revive.Left", GameContext::Level().ReviveOffersLeft());
     }
 
     void Answer(bool accepted) {
