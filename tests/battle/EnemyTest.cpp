@@ -406,6 +406,33 @@ TEST_F(Monsters, AChestLandsOppositeTheFoodAndCoinsOnlyInTheDailyBattle) {
     EXPECT_TRUE(Entities().goldList.empty());
 }
 
+TEST_F(Monsters, AChestDrawsAPlaceOfItsOwnOnlyWhenTheFoodLiesOnTheMonster) {
+    EnterArena(EEnterGameType::Challenge);
+    const struct {
+        std::vector<float> draws;  // the food's length and angle, then the chest's
+        Vector2 food, chest;
+    } cases[] = {
+        {{0.75f, 0}, {0.3f, 0}, {-0.4f, 0}},
+        // Within 1e-5 on each axis, though 1.2e-5 away: no side to take, so two more draws.
+        {{3e-5f, 0.125f, 1, 0.5f}, {8.5e-6f, 8.5e-6f}, {-0.4f, 0}},
+    };
+    constexpr float stopping[] = {0, 0};  // the crowd's jitter, when the boss's velocity is set to zero
+    float x = -4;
+    for (const auto& [draws, food, chest] : cases) {
+        Level().ChallengeBossStage = 3;
+        Enemy& boss = SpawnMonster(dummyBoss, {x += 2, 4});
+        std::vector<float> all(std::begin(stopping), std::end(stopping));
+        all.insert(all.end(), draws.begin(), draws.end());
+        Random::Shared().Script(all);
+        Strike(boss, 1000);  // the end of a stage drops food and a chest at once
+        ASSERT_TRUE(boss.bChallengeDieAni);
+        const Vector3 at = boss.Position();
+        EXPECT_LT(Distance(Living<Food>().at(0)->Position(), at + Vector3(food, 0)), 1e-6f);
+        EXPECT_LT(Distance(Living<GameBox>().at(0)->Position(), at + Vector3(chest, 0)), 1e-5f);
+        Entities().ClearAll(true, true);
+    }
+}
+
 TEST_F(Monsters, OneThatIsPooledMidwayStartsItsNextUseAfresh) {
     SetDummy({{"monsterSpeed", "2"}, {"monsterloseType", "1"}});
     EnterArena();
