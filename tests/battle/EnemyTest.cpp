@@ -501,14 +501,60 @@ TEST_F(Monsters, ABossEntersAtItsFlagOnlyWhileThatStands) {
     EXPECT_EQ(entryPoint(), Vector3());
 }
 
-TEST_F(Monsters, AHealStopsAtFullLife) {
+TEST_F(Monsters, AHealStopsAtFullLifeButShowsAllItWasWorth) {
     EnterArena();
     Enemy& boss = SpawnMonster(dummyBoss, {-4, 4});
+    const auto lastGlyphs = [] {
+        return Entities().Labels().back()->GetNode().FindInChildren<MeshRenderer>()->mesh.uv;
+    };
     Strike(boss, 70);
     boss.BossAddHp(50);
     EXPECT_EQ(boss.Life(), 80);
     boss.BossAddHp(50);
     EXPECT_TRUE(boss.IsFull());
+    const auto shown = lastGlyphs();
+    boss.FlyHurt(50, DamageSkill::None, Damage::Recover);
+    EXPECT_EQ(shown, lastGlyphs()) << "50, though only 20 were healed";
+
+    boss.HpTest(true);
+    EXPECT_EQ(boss.GetHPRatio(), 1);
+}
+
+TEST_F(Monsters, EachStageOfAChallengeHasItsColumnsAndTheOthersTheLastOnes) {
+    SetDummy({{"monsterDmg", "7"}});
+    SetRow("LevelChallenge", {{"id", std::to_string(arenaLevel)},
+                              {"atkRate1", "2"},
+                              {"atkRate2", "3"},
+                              {"atkRate3", "4"},
+                              {"hpRate1", "5"},
+                              {"hpRate2", "6"},
+                              {"hpRate3", "7"},
+                              {"buffId1", "0.5"},
+                              {"buffId2", "0.25"},
+                              {"buffId3", "0.125"},
+                              {"exps1", "[1]"},
+                              {"exps2", "[2]"},
+                              {"exps3", "[3]"}});
+    EnterArena(EEnterGameType::Challenge);
+    const struct {
+        int stage;
+        int64_t life;
+        float attack, cdBuff;
+        int exp;
+    } cases[] = {
+        {3, 500, 14, 0.5f, 1},   {2, 600, 21, 0.25f, 2},
+        {1, 700, 28, 0.125f, 3}, {0, 200, 10, 1, 3},  // the wave's own factors, 2 and 1.5
+        {4, 200, 10, 1, 3},
+    };
+    for (const auto& [stage, life, attack, cdBuff, exp] : cases) {
+        SCOPED_TRACE(stage);
+        Level().ChallengeBossStage = stage;
+        const Enemy& monster = Spawn(&group);
+        EXPECT_EQ(monster.Life(), life);
+        EXPECT_EQ(monster.Attack(), attack);
+        EXPECT_EQ(monster.CDBuff(), cdBuff);
+        EXPECT_EQ(monster.ExpList().front(), exp);
+    }
 }
 
 TEST_F(Monsters, AChallengeBossHasThreeLives) {
