@@ -42,6 +42,9 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return monster.ShouldRelease(); }, 15));
     }
 
+    /// What the newest damage number shows.
+    static auto LastGlyphs() { return Entities().Labels().back()->GetNode().FindInChildren<MeshRenderer>()->mesh.uv; }
+
     static int64_t Strike(Enemy& monster, int64_t damage) { return monster.Hit(damage, 1, 0, false, Damage::Normal); }
 
     /// A group without skills whose pass takes a second. Tests tell groups apart by their weights.
@@ -158,9 +161,6 @@ TEST_F(Monsters, SpecialHitsAreRolledInOrder) {
 TEST_F(Monsters, APlainHitsNumberLooksBigBeyondTenAndAHundredTimesItsBase) {
     EnterArena();
     Enemy& monster = SpawnDummy({4, 4});
-    const auto lastGlyphs = [] {
-        return Entities().Labels().back()->GetNode().FindInChildren<MeshRenderer>()->mesh.uv;
-    };
     using enum Damage;
     for (const auto& [damage, kind, look] : {std::tuple(10, Normal, Normal),
                                              {11, Normal, Big},
@@ -168,11 +168,11 @@ TEST_F(Monsters, APlainHitsNumberLooksBigBeyondTenAndAHundredTimesItsBase) {
                                              {101, Normal, Super},
                                              {101, Poison, Poison}}) {
         monster.FlyHurt(damage, DamageSkill::None, look);
-        const auto expected = lastGlyphs();
+        const auto expected = LastGlyphs();
         Entities().ClearLabels();
         monster.Hit(damage, 1, 0, false, kind);
         ASSERT_EQ(Entities().Labels().size(), 1u);
-        EXPECT_EQ(lastGlyphs(), expected) << damage;
+        EXPECT_EQ(LastGlyphs(), expected) << damage;
     }
 }
 
@@ -504,17 +504,14 @@ TEST_F(Monsters, ABossEntersAtItsFlagOnlyWhileThatStands) {
 TEST_F(Monsters, AHealStopsAtFullLifeButShowsAllItWasWorth) {
     EnterArena();
     Enemy& boss = SpawnMonster(dummyBoss, {-4, 4});
-    const auto lastGlyphs = [] {
-        return Entities().Labels().back()->GetNode().FindInChildren<MeshRenderer>()->mesh.uv;
-    };
     Strike(boss, 70);
     boss.BossAddHp(50);
     EXPECT_EQ(boss.Life(), 80);
     boss.BossAddHp(50);
     EXPECT_TRUE(boss.IsFull());
-    const auto shown = lastGlyphs();
+    const auto shown = LastGlyphs();
     boss.FlyHurt(50, DamageSkill::None, Damage::Recover);
-    EXPECT_EQ(shown, lastGlyphs()) << "50, though only 20 were healed";
+    EXPECT_EQ(shown, LastGlyphs()) << "50, though only 20 were healed";
 
     boss.HpTest(true);
     EXPECT_EQ(boss.GetHPRatio(), 1);
