@@ -42,6 +42,9 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return monster.ShouldRelease(); }, 15));
     }
 
+    /// What the newest damage number shows.
+    static auto LastGlyphs() { return Entities().Labels().back()->GetNode().FindInChildren<MeshRenderer>()->mesh.uv; }
+
     static int64_t Strike(Enemy& monster, int64_t damage) { return monster.Hit(damage, 1, 0, false, Damage::Normal); }
 
     /// A group without skills whose pass takes a second. Tests tell groups apart by their weights.
@@ -158,9 +161,6 @@ TEST_F(Monsters, SpecialHitsAreRolledInOrder) {
 TEST_F(Monsters, APlainHitsNumberLooksBigBeyondTenAndAHundredTimesItsBase) {
     EnterArena();
     Enemy& monster = SpawnDummy({4, 4});
-    const auto lastGlyphs = [] {
-        return Entities().Labels().back()->GetNode().FindInChildren<MeshRenderer>()->mesh.uv;
-    };
     using enum Damage;
     for (const auto& [damage, kind, look] : {std::tuple(10, Normal, Normal),
                                              {11, Normal, Big},
@@ -168,11 +168,11 @@ TEST_F(Monsters, APlainHitsNumberLooksBigBeyondTenAndAHundredTimesItsBase) {
                                              {101, Normal, Super},
                                              {101, Poison, Poison}}) {
         monster.FlyHurt(damage, DamageSkill::None, look);
-        const auto expected = lastGlyphs();
+        const auto expected = LastGlyphs();
         Entities().ClearLabels();
         monster.Hit(damage, 1, 0, false, kind);
         ASSERT_EQ(Entities().Labels().size(), 1u);
-        EXPECT_EQ(lastGlyphs(), expected) << damage;
+        EXPECT_EQ(LastGlyphs(), expected) << damage;
     }
 }
 
@@ -406,6 +406,33 @@ TEST_F(Monsters, AChestLandsOppositeTheFoodAndCoinsOnlyInTheDailyBattle) {
     EXPECT_TRUE(Entities().goldList.empty());
 }
 
+TEST_F(Monsters, AChestDrawsAPlaceOfItsOwnOnlyWhenTheFoodLiesOnTheMonster) {
+    EnterArena(EEnterGameType::Challenge);
+    const struct {
+        std::vector<float> draws;  // the food's length and angle, then the chest's
+        Vector2 food, chest;
+    } cases[] = {
+        {{0.75f, 0}, {0.3f, 0}, {-0.4f, 0}},
+        // Within 1e-5 on each axis, though 1.2e-5 away: no side to take, so two more draws.
+        {{3e-5f, 0.125f, 1, 0.5f}, {8.5e-6f, 8.5e-6f}, {-0.4f, 0}},
+    };
+    constexpr float stopping[] = {0, 0};  // the crowd's jitter, when the boss's velocity is set to zero
+    float x = -4;
+    for (const auto& [draws, food, chest] : cases) {
+        Level().ChallengeBossStage = 3;
+        Enemy& boss = SpawnMonster(dummyBoss, {x += 2, 4});
+        std::vector<float> all(std::begin(stopping), std::end(stopping));
+        all.insert(all.end(), draws.begin(), draws.end());
+        Random::Shared().Script(all);
+        Strike(boss, 1000);  // the end of a stage drops food and a chest at once
+        ASSERT_TRUE(boss.bChallengeDieAni);
+        const Vector3 at = boss.Position();
+        EXPECT_LT(Distance(Living<Food>().at(0)->Position(), at + Vector3(food, 0)), 1e-6f);
+        EXPECT_LT(Distance(Living<GameBox>().at(0)->Position(), at + Vector3(chest, 0)), 1e-5f);
+        Entities().ClearAll(true, true);
+    }
+}
+
 TEST_F(Monsters, OneThatIsPooledMidwayStartsItsNextUseAfresh) {
     SetDummy({{"monsterSpeed", "2"}, {"monsterloseType", "1"}});
     EnterArena();
@@ -474,7 +501,7 @@ TEST_F(Monsters, ABossEntersAtItsFlagOnlyWhileThatStands) {
     EXPECT_EQ(entryPoint(), Vector3());
 }
 
-TEST_F(Monsters, AHealStopsAtFullLife) {
+TEST_F(Monsters, AHealStopsAtFullLifeButShowsAllItWasWorth) {
     EnterArena();
     Enemy& boss = SpawnMonster(dummyBoss, {-4, 4});
     Strike(boss, 70);
@@ -482,6 +509,49 @@ TEST_F(Monsters, AHealStopsAtFullLife) {
     EXPECT_EQ(boss.Life(), 80);
     boss.BossAddHp(50);
     EXPECT_TRUE(boss.IsFull());
+    const auto shown = LastGlyphs();
+    boss.FlyHurt(50, DamageSkill::None, Damage::Recover);
+    EXPECT_EQ(shown, LastGlyphs()) << "50, though only 20 were healed";
+
+    boss.HpTest(true);
+    EXPECT_EQ(boss.GetHPRatio(), 1);
+}
+
+TEST_F(Monsters, EachStageOfAChallengeHasItsColumnsAndTheOthersTheLastOnes) {
+    SetDummy({{"monsterDmg", "7"}});
+    SetRow("LevelChallenge", {{"id", std::to_string(arenaLevel)},
+                              {"atkRate1", "2"},
+                              {"atkRate2", "3"},
+                              {"atkRate3", "4"},
+                              {"hpRate1", "5"},
+                              {"hpRate2", "6"},
+                              {"hpRate3", "7"},
+                              {"buffId1", "0.5"},
+                              {"buffId2", "0.25"},
+                              {"buffId3", "0.125"},
+                              {"exps1", "[1]"},
+                              {"exps2", "[2]"},
+                              {"exps3", "[3]"}});
+    EnterArena(EEnterGameType::Challenge);
+    const struct {
+        int stage;
+        int64_t life;
+        float attack, cdBuff;
+        int exp;
+    } cases[] = {
+        {3, 500, 14, 0.5f, 1},   {2, 600, 21, 0.25f, 2},
+        {1, 700, 28, 0.125f, 3}, {0, 200, 10, 1, 3},  // the wave's own factors, 2 and 1.5
+        {4, 200, 10, 1, 3},
+    };
+    for (const auto& [stage, life, attack, cdBuff, exp] : cases) {
+        SCOPED_TRACE(stage);
+        Level().ChallengeBossStage = stage;
+        const Enemy& monster = Spawn(&group);
+        EXPECT_EQ(monster.Life(), life);
+        EXPECT_EQ(monster.Attack(), attack);
+        EXPECT_EQ(monster.CDBuff(), cdBuff);
+        EXPECT_EQ(monster.ExpList().front(), exp);
+    }
 }
 
 TEST_F(Monsters, AChallengeBossHasThreeLives) {

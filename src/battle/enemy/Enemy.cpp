@@ -118,6 +118,7 @@ void Enemy::ResetLooks() {
     Show(xuanyun, false);
     Show(jiansu, false);
     Show(imgRing, monsterType == MonsterType::Elite);
+    // Shown again for an elite too: a pooled object may have served a monster of another rank before.
     if (hpBar) Show(hpBar->Parent(), ShowHP());
     UpdateHP();
     StopHit();
@@ -165,6 +166,7 @@ std::span<const int> Enemy::ExpRatioList() const {
 }
 
 float Enemy::GetHPRatio() const {
+    // A monster without life would give NaN, which the damage formula would turn into a hit of nothing.
     return totalHP == 0 ? 0 : std::min(static_cast<float>(Life()) / static_cast<float>(totalHP), 1.0f);
 }
 

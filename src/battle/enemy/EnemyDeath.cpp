@@ -25,6 +25,7 @@ namespace {
 constexpr float stageBreakSeconds = 3;
 constexpr float whiteSeconds = 0.3f;
 constexpr Color unlit{0, 0, 0, 0};
+constexpr float noSideBelow = 1e-5f;  // of each component of the food's offset
 
 void PlaySound(ESoundConfig sound) {
     MainAudioManager::Instance().PlaySound(sound);
@@ -233,8 +234,10 @@ void Enemy::CreateFood() {
         PlaySound(ESoundConfig::DropHp);
     }
     if (createBox) {
-        const Vector3 oppositeFood = -GameConfig::RandomDis * Normalized(foodOffset);
-        entities.CreateBox(_position + (oppositeFood == Vector3() ? RandomOffset() : oppositeFood));
+        // Each component on its own decides whether the food lies too close to give a side: only then a new draw.
+        const bool noSide = std::abs(foodOffset.x) <= noSideBelow && std::abs(foodOffset.y) <= noSideBelow;
+        const Vector3 offset = noSide ? RandomOffset() : -GameConfig::RandomDis * foodOffset / Length(foodOffset);
+        entities.CreateBox(_position + offset);
         PlaySound(ESoundConfig::DropBox);
     }
     if (AppContext::Chapter().BattleType() == EEnterGameType::DailyGold) CreateCoins();
