@@ -191,6 +191,20 @@ TEST_F(Launch, AWrongCommandOrIdIsRefusedByName) {
     }
 }
 
+TEST_F(Launch, TheModuleIsNoPartOfTheExecutable) {
+    const auto symbols = [&](const Path& file) {
+        ChildProcess lister({"nm", "--dynamic", "--defined-only", "--demangle", file}, home / "symbols");
+        EXPECT_EQ(lister.Wait(), 0) << lister.Output();
+        return lister.Output();
+    };
+    EXPECT_NE(symbols(buildFolder / "HotUpdate.so").find("typeinfo for horde::UIManager\n"), std::string::npos);
+    // The game exports its own classes for the module, the interface among them, but none of the module's.
+    const std::string game = symbols(buildFolder / "horde");
+    EXPECT_NE(game.find("typeinfo for horde::MainUIManager\n"), std::string::npos);
+    EXPECT_EQ(game.find("typeinfo for horde::UIManager\n"), std::string::npos);
+    EXPECT_EQ(game.find("HordeRegisterModule"), std::string::npos);
+}
+
 TEST_F(Launch, WithoutADisplayItSaysSoInOneLine) {
     Start("DISPLAY=");
     EXPECT_EQ(game->Wait(), 1);

@@ -30,14 +30,22 @@ protected:
 
 TEST_F(Sockets, TheLocalServerHandsOutThePackAndNothingElseAndKeepsReports) {
     const std::string pack = std::string(300'000, '\0') + "end";
-    ReplaceFile(folder.path / "Lua.pack", pack);
-    ReplaceFile(folder.path / "secret", "secret");
-    const LocalServer server(folder.path, folder.path / "reports");
+    const Path served = folder.path / "served";
+    std::filesystem::create_directories(served);
+    ReplaceFile(served / "Lua.pack", pack);
+    ReplaceFile(served / "secret", "secret");
+    ReplaceFile(folder.path / "Lua.meta", "outside");
+    std::filesystem::create_symlink(folder.path / "Lua.meta", served / "link");
+    const LocalServer server(served, folder.path / "reports");
     Settings settings;
     server.FillIn(settings);
 
     EXPECT_TRUE(Exchange(settings.contentAddress + "/Any/9.9/Debug/Lua.pack").body == pack);
-    for (const char* path : {"/a/b/c/Lua.meta", "/a/b/c/secret", "/a/b/c/Lua.pack%2F..%2Fsecret"}) {
+    // Whatever the path says, only the two files of the served folder come out.
+    EXPECT_TRUE(Exchange(settings.contentAddress + "/%2e%2e/%2e%2e/%2e%2e/Lua.pack").body == pack);
+    for (const char* path : {"/a/b/c/Lua.meta", "/a/b/c/secret", "/a/b/c/link", "/a/b/c/Lua.pack%2F..%2Fsecret",
+                             "/a/b/c/%2e%2e%2fLua.meta", "/a/b/%2e%2e%2f%2e%2e%2fLua.meta", "/a/b/c/%2Fetc%2Fpasswd",
+                             "/a/b/c/..%2f..%2f..%2f..%2fsecret", "/a/b/c/Lua.pack%00", "/a/b/c/Lua.packs"}) {
         EXPECT_EQ(Exchange(settings.contentAddress + path).error, "HTTP status 404") << path;
     }
     EXPECT_NEAR(ParseInt64(Exchange(settings.timeAddress).body).value(), std::time(nullptr), 60);
@@ -67,13 +75,60 @@ TEST_F(Sockets, AnUntrustedCertificateIsRefused) {
 }
 
 TEST_F(Sockets, PlainHttpGoesToThisMachineOnly) {
-    for (const char* url : {"https://example.com/", "http://127.0.0.1:1/", "HTTP://LocalHost/", "http://[::1]:1/"}) {
+    // The address is read as the connection reads it, so each way of writing a loopback number is one.
+    for (const char* url :
+         {"https://example.com/", "http://127.0.0.1:1/", "HTTP://LocalHost/", "http://[::1]:1/", "http://127.255.0.9/",
+          "http://0x7f000001/", "http://2130706433/", "http://127.1/", "http://[0:0::1]/"}) {
         EXPECT_TRUE(IsAllowedAddress(url)) << url;
     }
-    for (const char* url : {"http://example.com/", "http://127.0.0.1.example.com/", "http://127.0.0.1@example.com/",
-                            "http://localhost.example.com/", "http://10.0.0.1/", "ftp://127.0.0.1/", "127.0.0.1", ""}) {
+    for (const char* url :
+         {"http://example.com/", "http://127.0.0.1.example.com/", "http://127.example.com/",
+          "http://127.0.0.1@example.com/", "http://127.0.0.1:80@example.com/", "http://127.0.0.1%2eexample.com/",
+          "http://example.com#@127.0.0.1/", "http://0x7f000001.example.com/", "http://localhost.example.com/",
+          "http://localhost.evil/", "http://[::2]/", "http://128.0.0.1/", "http://10.0.0.1/", "ftp://127.0.0.1/",
+          "file:///etc/passwd", "127.0.0.1", ""}) {
         EXPECT_TRUE(Exchange(url).error.starts_with("refused")) << url;
     }
+}
+
+TEST_F(Sockets, ASlowServerNeverHoldsUpAFrame) {
+    using namespace std::chrono_literals;
+    httplib::Server server;
+    server.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(1500ms);
+        response.body = "late";
+    });
+    server.Get("/quick", [](const httplib::Request&, httplib::Response& response) { response.body = "soon"; });
+    server.set_keep_alive_max_count(1);  // so that stopping need not wait for the client to hang up
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { server.listen_after_bind(); });
+    const auto send = [&](std::string_view path) {
+        auto request =
+            std::make_shared<WebRequest>(WebRequest{.url = fmt::format("http://127.0.0.1:{}{}", port, path)});
+        http.Send(request);
+        return request;
+    };
+
+    const auto slow = send("/slow");
+    const auto quick = send("/quick");
+    std::chrono::steady_clock::duration longestPoll{};
+    int frames = 0;
+    bool quickCameFirst = false;
+    for (const auto deadline = std::chrono::steady_clock::now() + 30s;
+         !slow->done && std::chrono::steady_clock::now() < deadline; ++frames) {
+        const auto start = std::chrono::steady_clock::now();
+        http.Poll();
+        longestPoll = std::max(longestPoll, std::chrono::steady_clock::now() - start);
+        quickCameFirst |= quick->done && !slow->done;
+        std::this_thread::sleep_for(5ms);
+    }
+    server.stop();
+
+    EXPECT_EQ(slow->body, "late");
+    EXPECT_EQ(quick->body, "soon");
+    EXPECT_TRUE(quickCameFirst);
+    EXPECT_GT(frames, 100);
+    EXPECT_LT(longestPoll, 100ms);
 }
 
 TEST(SettingsFile, AFaultIsNamedByItsKey) {
