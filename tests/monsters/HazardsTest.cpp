@@ -139,6 +139,27 @@ TEST_F(Hazards, ACircleGrowsAsAWarningAndThenHurtsOnceWithThePresentAttack) {
     EXPECT_TRUE(Living<AreaHurt>().empty());
 }
 
+TEST_F(Hazards, ACircleIsDrawnBetweenItsTwoSizesWhateverItsWarningTime) {
+    struct Case {
+        float warnTime;
+        float warnSize1;
+        float warnSize2;
+        float drawn;  // after its first frames
+    };
+    // Without a warning it is drawn full at once; a negative one shrinks it toward its first size.
+    const Case cases[]{{0, 2, 6, 6}, {-1, 2, 6, 2}, {-1, 6, 2, 2}, {3, 6, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("warning {} from {} to {}", c.warnTime, c.warnSize1, c.warnSize2));
+        ClearField();
+        Cast(ESkillType::AreaHurt, 2,
+             {{"warnSize1", c.warnSize1}, {"warnSize2", c.warnSize2}, {"warnTime", c.warnTime}});
+        Step(3);
+        const AreaHurt& circle = Only<AreaHurt>();
+        EXPECT_FLOAT_EQ(circle.GetNode().Get("imgArea").LocalScale().x, c.drawn);
+        EXPECT_FLOAT_EQ(circle.Size(), c.warnSize2 / 2);
+    }
+}
+
 TEST_F(Hazards, ACircleFollowsTheHeroOnlyUntilItsTime) {
     Cast(ESkillType::AreaHurt, 2,
          {{"warnSize2", 2}, {"warnTime", 1}, {"followPlayer", 1}, {"followMonster", 1}, {"endFollowTime", 0.5f}});

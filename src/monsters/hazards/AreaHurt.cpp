@@ -53,7 +53,8 @@ void AreaHurt::Advance(float delta) {
 }
 
 void AreaHurt::Grow(float delta) {
-    const float grown = scaleTime > 0 ? curScale + (targetSize - initSize) / scaleTime * delta : targetSize;
+    // Without a warning it would grow infinitely fast; a negative one shrinks it, and the clamp still holds it.
+    const float grown = scaleTime != 0 ? curScale + (targetSize - initSize) / scaleTime * delta : targetSize;
     curScale = Util::Clamp(grown, initSize, targetSize);
     imgArea->GetNode().SetLocalScale(curScale);
 }

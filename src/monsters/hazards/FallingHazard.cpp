@@ -68,6 +68,7 @@ void BossIcicle::Prepare(float size) {
 }
 
 void BossIcicle::Advance(float /*delta*/) {
+    // The marker goes at the landing, also when a long frame skips the short hit window.
     ShowMarker(liveTime <= icicle.Landing());
     if (liveTime <= icicle.Landing()) {
         if (liveTime > icicle.warnTime) StartFall();
