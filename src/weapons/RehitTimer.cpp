@@ -14,4 +14,13 @@ void RehitTimer::Expire(float seconds, std::vector<int>& ignoreHitList) {
     std::erase_if(hits, isDue);
 }
 
+void RehitTimer::CountDown(float delta, std::vector<int>& ignoreHitList) {
+    for (Hit& hit : hits) hit.age -= delta;
+    const auto isDue = [](const Hit& hit) { return hit.age <= 0; };
+    for (const Hit& hit : hits) {
+        if (isDue(hit)) std::erase(ignoreHitList, hit.entityId);
+    }
+    std::erase_if(hits, isDue);
+}
+
 }  // namespace horde

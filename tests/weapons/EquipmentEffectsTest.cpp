@@ -127,5 +127,24 @@ TEST_F(EquipmentEffects, FireBurnsAndSlowsAtItsIntervalAndAReusedPatchStartsAfre
     }
 }
 
+// The wait before a repeat hit is counted down frame by frame in float32: at 30 frames a second, 0.5 s less fifteen
+// frames is still a little above zero, so the repeat comes in the sixteenth frame after the hit, not the fifteenth.
+TEST_F(EquipmentEffects, FireCountsItsIntervalDownFrameByFrame) {
+    frameSeconds = 1.0f / 30;
+    Enemy& dummy = SpawnDummy({3, 3});
+    Hero().ThrowFire({.slow = 0.5f, .has = true, .duration = 0});
+    PlaceHero({0, -3});
+    Place(dummy, Vector2(Living<SkillFire>().at(0)->Position()));
+    std::vector<int> hitFrames;
+    for (int frame = 1; frame <= 40; ++frame) {
+        const int64_t before = Lost(dummy);
+        Step();
+        if (Lost(dummy) != before) hitFrames.push_back(frame);
+    }
+    ASSERT_EQ(hitFrames.size(), 3u) << testing::PrintToString(hitFrames);
+    EXPECT_EQ(hitFrames[1] - hitFrames[0], 16);
+    EXPECT_EQ(hitFrames[2] - hitFrames[1], 16);
+}
+
 }  // namespace
 }  // namespace horde

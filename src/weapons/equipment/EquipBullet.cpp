@@ -46,8 +46,7 @@ void EquipBullet::Logic(float delta) {
     LiveTime += delta;
     if (LifeTime() > 0 && LiveTime >= LifeTime()) Destroy();
 
-    hitTimer.Advance(delta);
-    hitTimer.Expire(Config().interval, ignoreHitList);
+    hitTimer.CountDown(delta, ignoreHitList);
 }
 
 void EquipBullet::SyncArea() {
@@ -57,7 +56,7 @@ void EquipBullet::SyncArea() {
 }
 
 void EquipBullet::HandleHit(Enemy& enemy, int64_t /*damage*/) {
-    if (Config().interval > 0) hitTimer.NoteHit(enemy.EntityId);
+    if (Config().interval > 0) hitTimer.NoteHitFor(enemy.EntityId, Config().interval);
 }
 
 }  // namespace horde
