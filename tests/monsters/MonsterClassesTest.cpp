@@ -4,6 +4,7 @@
 #include "data/ConfigManager.h"
 #include "data/skills/SkillGroupData.h"
 #include "data/skills/SkillParam.h"
+#include "engine/core/Random.h"
 #include "engine/motion/Tweens.h"
 #include "framework/AppContext.h"
 #include "framework/managers/MainDataManager.h"
@@ -189,6 +190,34 @@ TEST_F(MonsterClasses, AFleeingMonsterTurnsAtTheWallAndAWanderingOneKeepsClearOf
         ASSERT_LT(Clock::Time(), 90);
         walked += Distance(last, wandering.Position());
         ASSERT_LT(std::abs(wandering.Position().x), 6.2f);
+    }
+}
+
+// Every draw is fixed to one share. On each axis the side is chosen by its share of the room, and the point is drawn
+// on it; the arena is 7.1 by 10.8 to either side, less a margin of 1, and the target lies at least 1 away.
+TEST_F(MonsterClasses, AWanderingMonsterChoosesEachSideByItsShareOfTheRoom) {
+    const struct {
+        Vector2 place;
+        float share;
+        Vector2 target;
+    } cases[] = {
+        {{6, 0}, 0.25f, {-3.325f, -7.6f}},    // x: only the left [-6.1, 5]; y: [-9.8, -1] wins at a share of a half
+        {{0, 0}, 0.75f, {4.825f, 7.6f}},      // both right and up: [1, 6.1], [1, 9.8]
+        {{-3, 9.5f}, 0.5f, {2.05f, -0.65f}},  // x: the left [-6.1, -4] holds 2.1 of 10.2; y: only [-9.8, 8.5]
+    };
+    EnterArena();
+    for (const auto& [place, share, target] : cases) {
+        Random::Shared().Script(std::vector(1000, share));
+        const Enemy& wandering = SpawnWith(
+            kingJelly, {GroupJson(99, "", SkillJson(ESkillType::RandomMove, 0, 99, R"("disInterval": 1)"))}, place);
+        Step();
+        Random::Shared().Script({});
+        // The walk gets a jitter of 0.01 times a share, at 2 pi times a share.
+        const Vector2 jitter = 0.01f * share * Vector2(std::cos(2 * pi * share), std::sin(2 * pi * share));
+        const Vector2 expected = wandering.MoveSpeed() * Normalized(target - place) + jitter;
+        EXPECT_NEAR(wandering.movePrefer.x, expected.x, 0.001f) << place.x << ", " << place.y;
+        EXPECT_NEAR(wandering.movePrefer.y, expected.y, 0.001f) << place.x << ", " << place.y;
+        Entities().ClearAll(true, false);
     }
 }
 
