@@ -170,6 +170,7 @@ TEST_F(LevelFlow, TheClockWaitsForAClearFieldBeforeTheNextWave) {
 TEST_F(LevelFlow, WarningsComeAheadAndTheFieldIsClearedForTheBoss) {
     AddGroup(level, 1, {{"startTime", "6"}, {"tip", "1"}, {"groupNum", "9"}, {"groupIntervalTime", "0.5"}});
     AddGroup(level, 1, {{"startTime", "3"}, {"tip", "3"}, {"delay", "2"}});
+    AddGroup(level, 1, {{"startTime", "6"}, {"tip", "3"}});  // due with the elite's, and so after it
     AddBossGroup(level, 2, 10);
     Enter();
     PlayTo(8.9f);
@@ -184,7 +185,8 @@ TEST_F(LevelFlow, WarningsComeAheadAndTheFieldIsClearedForTheBoss) {
     EXPECT_NEAR(Level().Time(), 10, 1.01f * frame);
     EXPECT_EQ(Living<Enemy>().size(), 1u);
     EXPECT_EQ(Record().killCount, 0);
-    ExpectWarnings({{WaveTip::Wave, 2}, {WaveTip::Elite, 3}, {WaveTip::Boss, 6.4f}, {WaveTip::Wave, 7}});
+    ExpectWarnings(
+        {{WaveTip::Wave, 2}, {WaveTip::Elite, 3}, {WaveTip::Wave, 3}, {WaveTip::Boss, 6.4f}, {WaveTip::Wave, 7}});
 }
 
 TEST_F(LevelFlow, TheProgressClockStandsStillInANode) {
