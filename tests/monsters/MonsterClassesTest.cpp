@@ -234,6 +234,49 @@ TEST_F(MonsterClasses, TheWarningBarLiesOnTheGroundAlongTheDashAndGoesWithItsMon
     EXPECT_EQ(charger.animator->CurrentClip()->name, "die");
 }
 
+TEST_F(MonsterClasses, TheWarningBarTurnsFromTheWayItsChargerFaces) {
+    struct Case {
+        float facing;  // the x of the charger's own scale
+        Vector3 dash;
+        float width;
+        float angle;
+    };
+    const Case cases[]{
+        {1, {0, -1, 0}, 3, -90},
+        {-1, {1, 0, 0}, 3, 180},
+        {-1, {0, -1, 0}, 3, -90},
+        {-1, {0, 1, 0}, 0, 90},
+    };
+    EnterArena();
+    Enemy& charger = SpawnIdle(kingJelly);
+    Node& bar = charger.GetNode().Get("warnBar");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("facing {} towards ({}, {})", c.facing, c.dash.x, c.dash.y));
+        charger.GetNode().SetLocalScale({c.facing, 1, 1});
+        charger.ShowWarnBar(true, c.dash, c.width, 7);
+        EXPECT_NEAR(bar.LocalEuler().z, c.angle, 1e-3f);
+        EXPECT_EQ(bar.GetComponent<SpriteRenderer>().Size(), Vector2(c.width, 1.04f));
+    }
+    charger.ShowWarnBar(false, {1, 0, 0}, 3, 0);
+    EXPECT_FALSE(bar.ActiveSelf());
+}
+
+TEST_F(MonsterClasses, ABossThatDiesCancelsWhatItsHooksHadScheduled) {
+    EnterArena();
+    Enemy& shroom = SpawnIdle(elderShroom);
+    Enemy& shark = SpawnIdle(sandShark);
+    shroom.ShowAreaHurtSkill(3, 1);
+    shark.PlayAddHp(20, 1);
+    RunFor(0.5f);
+    Kill(shroom);
+    Kill(shark);
+    EXPECT_EQ(ClipOf(shroom), "die");
+    RunFor(1);
+    EXPECT_FALSE(shroom.GetNode().Get("scaleNode/areaHurtAni").ActiveSelf());
+    EXPECT_FALSE(shark.GetNode().Get("scaleNode/hpAni").ActiveSelf());
+    EXPECT_EQ(ClipOf(shark), "die");
+}
+
 TEST_F(MonsterClasses, EachAnimatorMonsterAnswersItsHooksWithItsOwnStates) {
     struct Case {
         int monsterId;
