@@ -139,6 +139,9 @@ TEST_F(Tables, LooseConversionsQuoteTextsAndLogFailures) {
     EXPECT_TRUE(Logged("ConvertToObject 出错:int, x,"));
     EXPECT_EQ(ConvertToArray<float>("1.5;;2;"), (std::vector{1.5f, 2.0f}));
     EXPECT_THROW(ConvertToArray<int>("1;x"), Error);
+    // Unlike a table cell, a listed flag may be written in any case.
+    EXPECT_EQ(ConvertToArray<bool>("True; false;;TRUE"), (std::vector{true, false, true}));
+    EXPECT_THROW(ConvertToArray<bool>("true;1"), Error);
     EXPECT_EQ(SerializeCSVParameter("a,b\r\n1,2"), (Names{"a", "b"}));
     EXPECT_EQ(SerializeCSVData("a,b\r\n1,\r\n"), (std::vector<Names>{{"1", ""}, {""}}));
 }

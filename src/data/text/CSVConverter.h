@@ -49,6 +49,9 @@ T ConvertToObject(std::string_view value) {
     }
 }
 
+/// A flag in any case, with blanks around it: "True", " false".
+bool ParseFlag(std::string_view text);
+
 /// The values between the ";", skipping empty ones. One that is no T is an error.
 template <class T>
 std::vector<T> ConvertToArray(std::string_view value) {
@@ -56,7 +59,11 @@ std::vector<T> ConvertToArray(std::string_view value) {
     for (const std::string_view piece : Split(value, ";")) {
         if (piece.empty()) continue;
         T element{};
-        ConvertToObject(piece, element);
+        if constexpr (std::is_same_v<T, bool>) {
+            element = ParseFlag(piece);
+        } else {
+            ConvertToObject(piece, element);
+        }
         values.push_back(std::move(element));
     }
     return values;
