@@ -442,9 +442,16 @@ TEST_F(SavedRecords, WeaponClimbsToItsSuperAndThenTakesNoMore) {
 TEST_F(SavedRecords, ClearingABattleReportsItsKillsOnceAndKeepsTheStocks) {
     auto& battle = Make<LevelData>(R"({"exp":5,"gameTime":1.5,"allSkill":{"1":[1,0]},"expLevel":3,"killCount":12,)"
                                    R"("selectSkillCnt":1,"battleGetSkillCnt":2,"knockDownInvincibleCnt":3})");
+    std::vector<std::string> seen;
+    tasks.whileCounting = [&] {
+        seen.push_back(fmt::format("{} {} {} {}", battle.Data().exp, battle.GameTime(), battle.Data().expLevel,
+                                   battle.HasSkill(1)));
+    };
     battle.Clear();
     battle.Clear();
+    tasks.whileCounting = nullptr;
     EXPECT_EQ(tasks.counted, (Tasks::Counts{{EChallenge::KillMonsters, 12}}));
+    EXPECT_EQ(seen, std::vector<std::string>{"0 0 1 true"});
     EXPECT_TRUE(store.HasForce);
     EXPECT_EQ(battle.GetJsonStr(),
               Make<LevelData>(R"({"selectSkillCnt":1,"battleGetSkillCnt":2,"knockDownInvincibleCnt":3})").GetJsonStr());

@@ -60,7 +60,12 @@ void LevelData::AddHurtCount(int skillId, int64_t val) {
 }
 
 void LevelData::Clear() {
-    if (Data().killCount > 0) AppContext::Challenge().AddTaskCnt(EChallenge::KillMonsters, Data().killCount);
+    // The tasks see the battle's clock and experience already reset, but still its kills.
+    LevelInfo& info = Data();
+    info.exp = 0;
+    info.gameTime = 0;
+    info.expLevel = 1;
+    if (info.killCount > 0) AppContext::Challenge().AddTaskCnt(EChallenge::KillMonsters, info.killCount);
     // The three stocks stay: the next battle sets them afresh.
     Data() = {
         .selectSkillCnt = Data().selectSkillCnt,

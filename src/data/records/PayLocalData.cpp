@@ -16,7 +16,7 @@ void PayLocalData::AddOrderList(std::shared_ptr<PayOrderData> orderData) {
     Save(false);
 }
 
-void PayLocalData::RemoveOrderList(const std::string& cpOrderId) {
+void PayLocalData::RemoveOrderList(std::string cpOrderId) {
     if (OrderDic().Remove(cpOrderId)) Save(false);
 }
 

@@ -29,7 +29,7 @@ public:
     /// Keeps an order that is already listed under the same id.
     void AddOrderList(std::shared_ptr<PayOrderData> orderData);
     /// By value, as the id may belong to the order that this frees.
-    void RemoveOrderList(const std::string& cpOrderId);
+    void RemoveOrderList(std::string cpOrderId);
     void AddGiftId(std::shared_ptr<PayOrderData> orderData);
     /// Removes that very object, not one with equal fields.
     void RemoveGiftId(std::shared_ptr<PayOrderData> orderData);
