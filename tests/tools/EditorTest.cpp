@@ -417,6 +417,8 @@ TEST_F(Editor, RecordsWithoutListsMapsOrATimeAxisCanBeEdited) {
     EXPECT_EQ(Groups().at(0)->Skills().at(0)->Params().At(SkillParam::et), 3);
 
     Tool().OpenMonsterGroup(Groups().at(1));
+    Click(BaseRow("Listless").Get("btnAdd"));
+    EXPECT_EQ(Groups().at(1)->skillList, nullptr);
     Click(BaseRow("跳跃").Get("btnAdd"));
     EXPECT_EQ(Groups().at(1)->Skills().size(), 1u);
 
