@@ -137,6 +137,68 @@ TEST_F(Editor, AFailedSaveIsReportedAndLosesNeitherTheFileNorTheEdits) {
     EXPECT_TRUE(ParseMonsterSkills(Bytes(monsterFile))->at(0)->skillGroups->empty());
 }
 
+TEST_F(Editor, AFirstStartWritesTheBuiltInGroupsAndAGroupForEveryMonster) {
+    // Group id, name, end of the window, and the parameters after "st" and "et".
+    const std::tuple<int, std::string_view, std::string_view, std::string_view> builtIns[] = {
+        {3030101, "基础移动", "20.0", R"("aniFixSpeed":-1.0)"},
+        {3030102, "跳跃", "2.0", R"("aniFixSpeed":-1.0,"jumpDownT":0.7,"jumpLockT":0.0)"},
+        {3030103, "随机移动", "20.0", R"("disInterval":3.0,"aniFixSpeed":-1.0)"},
+        {3030104, "逃跑", "10.0", R"("hitRate":1.0,"moveRatio":1.0,"rushTime":3.0)"},
+        {3030105, "加速区域", "10.0", R"("reduceSpeed":1.0,"barrageSize":5.0)"},
+        {3030201, "冲刺", "3.5",
+         R"("aniFixSpeed":-1.0,"speedRate":3.0,"hitRate":1.0,"colliderLv":1.0,"rushSizeRate":1.0,"rushTime":1.0,)"
+         R"("restTime":1.0,"castTime":1.5,"barShow":1.0,"warnBarSpeed":8.0,"warnBarLength":8.0,"warnBarHeight":0.5)"},
+        {3030301, "毒雾", "20.0",
+         R"("aniFixSpeed":-1.0,"hitRate":1.0,"disInterval":1.0,"hitInterval":0.5,"liftTime":3.0,"hideTime":0.5,)"
+         R"("barrageSize":1.0,"reduceSpeed":1.0)"},
+        {3030302, "自身范围伤害", "3.0",
+         R"("aniFixSpeed":-1.0,"hitRate":1.0,"warnSize1":2.5,"warnSize2":5.0,"warnTime":3.0,"playAni":1.0,)"
+         R"("followMonster":0.0,"followPlayer":0.0,"endFollowTime":0.0)"},
+        {3030303, "随机范围伤害", "3.0",
+         R"("aniFixSpeed":-1.0,"hitRate":1.0,"warnSize1":2.5,"icicleCount":3.0,"icicleInterval":1.0,)"
+         R"("icicleInterval2":1.0,"liftTime":2.0)"},
+        {3030305, "玩家周围伤害", "2.0",
+         R"("hitRate":1.0,"hitInterval":0.5,"hideTime":0.5,"liftTime":5.0,"disInterval":3.0,"barrageSize":2.0,)"
+         R"("icicleCount":3.0,"icicleInterval":1.0,"icicleInterval2":1.0,"flySpeed":8.0)"},
+        {3030501, "弹幕", "1.0",
+         R"("hitRate":1.0,"barrageId":-1.0,"barrageFollow":-1.0,"barrageRotate":-1.0,"barrageFly":-1.0,)"
+         R"("subBarrage":-1.0,"iconId":1.0,"icicle":-1.0,"icicleInterval":-1.0,"icicleCount":-1.0,)"
+         R"("barrageSize":-1.0,"maxScale":-1.0,"followPlayer":-1.0,"followTime":0.0,"angleSpeed":-1.0,)"
+         R"("reduceSpeed":1.0,"reduceSpeedTime":0.0,"hitDestroy":1.0)"},
+        {3030550, "追踪激光", "1.0", R"("hitRate":1.0,"angleSpeed":30.0)"},
+        {3030601, "喷火技能", "1.0", R"("barrageSize":2.0,"radius":0.25,"hitRate":1.0,"liftTime":1.0)"},
+        {3030701, "召唤技能", "1.0",
+         R"("hitRate":1.0,"callMonsterId":-1.0,"callMonsterCnt":0.0,"callInterval":0.5,"disInterval":5.0)"},
+        {3030801, "变大技能", "1.0", R"("hitRate":1.0,"bigScale":1.5)"},
+        {3030901, "头槌技能", "10.0", R"("hitRate":1.0,"iconId":1.0,"barrageSize":2.0,"flySpeed":4.0)"},
+        {3031001, "加血", "10.0", R"("addHpRatio":30.0)"},
+        {3031101, "冲击波", "10.0", R"("hitRate":1.0,"flySpeed":1.0,"liftTime":3.0)"},
+        {3031201, "辐射圈", "10.0", R"("hitRate":1.0,"barrageSize":3.0,"maxSize":1.0,"scaleSpeed":1.0,"liftTime":3.0)"},
+        {3031301, "地雷", "10.0", R"("hitRate":1.0,"barrageSize":3.0,"callInterval":2.0,"liftTime":3.0)"},
+        {3031401, "悬停", "10.0", ""},
+    };
+    const std::string trigger =
+        R"("triggerName":"触发器","triggerParam":{"stage":0.0,"symbol":0.0,"weight":1.0,"rangeMin":-1.0,)"
+        R"("rangeMax":-1.0,"hpMin":-1.0,"hpMax":-1.0,"loopCountMin":1.0,"loopCountMax":1.0,"durationMin":-1.0,)"
+        R"("durationMax":-1.0,"maxActiveCnt":-1.0}})";
+    std::string groups;
+    for (const auto& [id, name, end, further] : builtIns) {
+        groups += fmt::format(
+            R"({}{{"id":{},"name":"{}","isGroup":false,"timeAxis":20.0,"skillList":[{{"id":{},"name":"{}",)"
+            R"("paramDic":{{"st":0.0,"et":{}{}{}}},"subBarrageList":null}}],"gridPos":-1,{})",
+            groups.empty() ? "" : ",", id, name, id - 10000, name, end, further.empty() ? "" : ",", further, trigger);
+    }
+    const auto firstGroup = [&](int monsterId) {
+        return fmt::format(R"({{"monsterId":{},"skillGroups":[{{"id":1,"name":"技能组1","isGroup":false,)"
+                           R"("timeAxis":20.0,"skillList":[],"gridPos":-1,{}]}})",
+                           monsterId, trigger);
+    };
+
+    OpenSmall();  // which gives no cell to a group, nor the laser its later parameters, before a save
+    EXPECT_EQ(Bytes(groupFile), fmt::format("{}[{}]", byteOrderMark, groups));
+    EXPECT_EQ(Bytes(monsterFile), fmt::format("{}[{},{}]", byteOrderMark, firstGroup(7), firstGroup(8)));
+}
+
 TEST_F(Editor, TheStartAddsWhatTheFilesLackAndLaserParametersWaitForASave) {
     Put(groupFile, R"([{"id": 9999999}, {"id": 3030104, "name": "Mine", "isGroup": true}])");
     OpenSmall(R"([{"skillList": [{"id": 3020550, "paramDic": {"minTime": 5}}]}])");
@@ -355,6 +417,8 @@ TEST_F(Editor, RecordsWithoutListsMapsOrATimeAxisCanBeEdited) {
     EXPECT_EQ(Groups().at(0)->Skills().at(0)->Params().At(SkillParam::et), 3);
 
     Tool().OpenMonsterGroup(Groups().at(1));
+    Click(BaseRow("Listless").Get("btnAdd"));
+    EXPECT_EQ(Groups().at(1)->skillList, nullptr);
     Click(BaseRow("跳跃").Get("btnAdd"));
     EXPECT_EQ(Groups().at(1)->Skills().size(), 1u);
 

@@ -167,7 +167,10 @@ void UIMonsterEditor::ToggleSelected(Skill skillData) {
 
 void UIMonsterEditor::AddSkillDataToEditGroup(const SkillGroupData& groupData) {
     if (!curSkillGroupData) return;
-    std::ranges::move(DeepCopy(groupData.Skills()), std::back_inserter(EnsureMade(curSkillGroupData->skillList)));
+    // Adding no skills leaves a missing list missing, as the file had it.
+    if (!groupData.Skills().empty()) {
+        std::ranges::move(DeepCopy(groupData.Skills()), std::back_inserter(EnsureMade(curSkillGroupData->skillList)));
+    }
     UpdateSlotView();
 }
 
