@@ -16,7 +16,7 @@ void PayLocalData::AddOrderList(std::shared_ptr<PayOrderData> orderData) {
     Save(false);
 }
 
-void PayLocalData::RemoveOrderList(std::string cpOrderId) {
+void PayLocalData::RemoveOrderList(std::string cpOrderId) {  // NOLINT(performance-unnecessary-value-param)
     if (OrderDic().Remove(cpOrderId)) Save(false);
 }
 
