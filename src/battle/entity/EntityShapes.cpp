@@ -22,13 +22,6 @@ float Squared(float value) {
     return value * value;
 }
 
-/// Counter-clockwise, by an angle in radians: a sector's opening is never turned into degrees and back.
-Vector2 Turned(Vector2 v, float radians) {
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
-    return {cosine * v.x - sine * v.y, sine * v.x + cosine * v.y};
-}
-
 /// `sqrLength` is that of the sector's axis, which an edge has too, but for rounding.
 bool TouchesEdge(Vector2 edge, float sqrLength, Vector2 centre, float sqrRadius) {
     const float along = Dot(edge, centre);
@@ -97,9 +90,9 @@ bool Entity::CheckPieHit(Entity& other, float otherSize) {
     const Vector2 offset(other._position - _position);
     const float sqrRadius = Squared(otherSize);
     const float sqrReach = SqrLength(_hitDir);
-    const float halfOpening = collisionAngle / 2;
-    const Vector2 left = Turned(_hitDir, halfOpening);
-    const Vector2 right = Turned(_hitDir, -halfOpening);
+    const float halfOpening = collisionAngle / 2;  // in radians: never turned into degrees and back
+    const Vector2 left = RotatedByRadians(_hitDir, halfOpening);
+    const Vector2 right = RotatedByRadians(_hitDir, -halfOpening);
 
     if (SqrLength(offset) <= sqrRadius) return Logged("圆心");
     if (SqrLength(offset - left) <= sqrRadius) return Logged("左顶点");

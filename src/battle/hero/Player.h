@@ -183,6 +183,8 @@ private:
     static constexpr int noTimer = -1;
 
     void OnCreate() override;
+    bool IsCoolingDown(int timeId) const;
+    void StartCooldown(int timeId);
     void ReadBaseValues();
     void ResetLooks();
 

@@ -50,19 +50,27 @@ void Player::ApplyEquipSkill(const EquipSkillConfigData& skill) {
     _equipSkills.push_back(MainEquipSkillCreator::Instance().Create(skill));
 }
 
+bool Player::IsCoolingDown(int timeId) const {
+    return timers.at(timeId) > GameConfig::MinValue;
+}
+
+void Player::StartCooldown(int timeId) {
+    timers.at(timeId) = cds.at(timeId);
+}
+
 bool Player::checkOnCD(int timeId) {
-    if (timers.at(timeId) > GameConfig::MinValue) return false;
-    timers[timeId] = cds[timeId];
+    if (IsCoolingDown(timeId)) return false;
+    StartCooldown(timeId);
     return true;
 }
 
 // The cooldown starts only once the pulse is made.
 void Player::CreateImpulse(float attack, ImPulse impulse, int timeId) {
-    if (timers.at(timeId) > GameConfig::MinValue) return;
+    if (IsCoolingDown(timeId)) return;
     const bool follows = timeId == SkillTimer::RecoverImpulse;
     GameContext::Entity().CreateEntity("Impulse", foot->Position(), follows ? foot : nullptr,
                                        {attack, impulse, follows});
-    timers[timeId] = cds[timeId];
+    StartCooldown(timeId);
 }
 
 void Player::CreateStorm() {

@@ -60,11 +60,16 @@ inline float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+/// Turns counter-clockwise about z, by an angle in radians.
+inline Vector2 RotatedByRadians(Vector2 v, float radians) {
+    const float sine = std::sin(radians);
+    const float cosine = std::cos(radians);
+    return {v.x * cosine - v.y * sine, v.y * cosine + v.x * sine};
+}
+
 /// Turns counter-clockwise about z.
 inline Vector2 Rotated(Vector2 v, float degrees) {
-    const float sine = std::sin(degrees * degreesToRadians);
-    const float cosine = std::cos(degrees * degreesToRadians);
-    return {v.x * cosine - v.y * sine, v.y * cosine + v.x * sine};
+    return RotatedByRadians(v, degrees * degreesToRadians);
 }
 
 inline Vector3 Rotated(Vector3 v, float degrees) {
