@@ -24,7 +24,7 @@ using ServerTimeTest = GameFixture;
 
 TEST_F(ServerTimeTest, IsUnknownUntilAWholeNumberArrivesAndThenRunsInScaledTime) {
     ports.host.methods.erase("Login");
-    std::vector<std::string> bodies{"12x", "", "4294967296", " +1000\n"};
+    std::vector<std::string> bodies{"12x", "", "1000.5", "9223372036854775808", " +1000\n"};
     ports.http.server = [&](WebRequest& request) {
         if (bodies.empty()) return void(request.error = "down");
         request.body = bodies.front();
@@ -51,6 +51,22 @@ TEST_F(ServerTimeTest, IsUnknownUntilAWholeNumberArrivesAndThenRunsInScaledTime)
     time.ClearTime();
     EXPECT_EQ(time.MillSecond(), -1);
     EXPECT_EQ(time.SafeSecond(), 1002);
+}
+
+TEST_F(ServerTimeTest, TakesSecondsPastTheYear2038) {
+    ports.host.methods.erase("Login");
+    std::string body;
+    ports.http.server = [&](WebRequest& request) { request.body = body; };
+    Launch();
+    NetworkTime& time = NetworkTime::Instance();
+    for (const int64_t seconds : {int64_t{2'147'483'648}, int64_t{4'102'444'800}}) {
+        body = fmt::format(" {}\n", seconds);
+        time.ClearTime();
+        time.StartSyncTime();
+        ASSERT_TRUE(RunUntil([&] { return time.Second() != -1; })) << body;
+        EXPECT_EQ(time.Second(), seconds);
+        EXPECT_EQ(time.MillSecond() / 1000, seconds);
+    }
 }
 
 TEST_F(ServerTimeTest, IsFetchedAgainAfterTheBackgroundEvenWhileTheGameIsPaused) {

@@ -58,7 +58,7 @@ Task NetworkTime::SyncTime() {
         GameApp::Instance().OnSyncTime();
         const std::shared_ptr<WebRequest> request = WebRequest::Get(url);
         co_await UntilDone(request);
-        if (const std::optional<int> seconds = ParseInt(request->body); request->Succeeded() && seconds) {
+        if (const std::optional<int64_t> seconds = ParseInt64(request->body); request->Succeeded() && seconds) {
             Synchronised(*seconds);
             co_return;
         }
@@ -68,10 +68,10 @@ Task NetworkTime::SyncTime() {
     }
 }
 
-void NetworkTime::Synchronised(int serverSeconds) {
+void NetworkTime::Synchronised(int64_t serverSeconds) {
     syncCount = 0;
     GameApp::Instance().showLoadingError(false);
-    time = serverSeconds;
+    time = static_cast<double>(serverSeconds);
     bSync = true;
     GameApp::Instance().OnSyncTimeFinish();
     std::exchange(callback, {}).Raise();

@@ -40,7 +40,7 @@ private:
     void OnSuspend(bool suspended) override;
 
     Task SyncTime();
-    void Synchronised(int serverSeconds);
+    void Synchronised(int64_t serverSeconds);
 
     double time = -1;
     std::string url;
