@@ -3,8 +3,11 @@
 #include "data/ConfigManager.h"
 #include "data/ItemId.h"
 #include "data/records/ChallengeData.h"
+#include "data/records/ChapterData.h"
+#include "data/records/EquipData.h"
 #include "data/records/ItemData.h"
 #include "data/records/LevelData.h"
+#include "data/records/TutorialData.h"
 #include "engine/io/Json.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Template.h"
@@ -289,6 +292,34 @@ TEST_F(Saving, OneBadRecordCostsOnlyItself) {
     EXPECT_EQ(Stored("FromALaterVersion"), "{}");
     EXPECT_EQ(Saved<ItemData>().Count(ItemId::Coin), 1000);
     EXPECT_TRUE(fs::exists(dataFolder.path / "save.json.unreadable-1"));
+}
+
+TEST_F(Saving, ARecordKeptAsTheWrongKindOfValueCostsOnlyItself) {
+    const std::string save = R"({"PlayerData":"{\"playerName\":\"Ada\"}","EquipData":7,)"
+                             R"("ItemData":"{\"Data\":{\"Base\":{\"10001\":4242}}}","ChapterData":{"chapter":2},)"
+                             R"("TutorialData":null,"FromALaterVersion":"{}"})";
+    ReplaceFile(DataManager::SaveFile(), save);
+    Boot();
+    engine.Quit();
+
+    EXPECT_EQ(Saved<ItemData>().Count(ItemId::Coin), 4242);
+    EXPECT_EQ(StoredName(), "Ada");
+    EXPECT_EQ(Stored("FromALaterVersion"), "{}");
+    const auto firstRunText = [](auto fresh) {
+        fresh.Load("");
+        return fresh.GetJsonStr();
+    };
+    EXPECT_EQ(Stored("EquipData"), firstRunText(EquipData()));
+    EXPECT_EQ(Stored("ChapterData"), firstRunText(ChapterData()));
+    EXPECT_EQ(Stored("TutorialData"), firstRunText(TutorialData()));
+    EXPECT_EQ(ReadBytes(dataFolder.path / "save.json.unreadable-1"), save);
+    const std::string log = LogText();
+    const size_t said = log.find("The save cannot be read");
+    ASSERT_NE(said, std::string::npos);
+    const std::string warning = log.substr(said, log.find('\n', said) - said);
+    for (const char* record : {"EquipData", "ChapterData", "TutorialData"}) {
+        EXPECT_NE(warning.find(record), std::string::npos) << warning;
+    }
 }
 
 class UnreadableSave : public Saving, public testing::WithParamInterface<const char*> {};

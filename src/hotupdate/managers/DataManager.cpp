@@ -58,26 +58,36 @@ void DataManager::Init() {
 
 /// A record that cannot be read starts afresh; the others are kept.
 void DataManager::LoadRecords() {
-    std::optional<std::string> problem;
+    std::optional<std::string> problems;  // each one said, in the order found
+    const auto report = [&](std::string_view problem) {
+        problems = problems ? fmt::format("{}; {}", *problems, problem) : std::string(problem);
+    };
     try {
         if (const std::optional<std::string> text = ReadTextIfExists(SaveFile())) {
             const Json save = Json::Parse(*text);
             if (!save.IsObject()) Fail("expected an object");
-            ReadJson(save, saveDatas);
+            // Member by member, so that a value of the wrong kind costs only its own record.
+            for (const Json::Member& member : save.Members()) {
+                if (member.value.IsString()) {
+                    saveDatas.Set(member.name, member.value.AsString());
+                } else {
+                    report(fmt::format("{}: expected a text", member.name));
+                }
+            }
         }
     } catch (const std::exception& failure) {
-        problem = failure.what();
+        report(failure.what());
     }
     for (const auto& [key, record] : datas) {
         try {
             record->Load(saveDatas.Get(key));
         } catch (const std::exception& failure) {
-            problem = fmt::format("{}: {}", key, failure.what());
+            report(fmt::format("{}: {}", key, failure.what()));
             record->Load({});
         }
         saveDatas.Set(key, record->GetJsonStr());
     }
-    if (problem) SetSaveAside(*problem);
+    if (problems) SetSaveAside(*problems);
 }
 
 void DataManager::SetSaveAside(std::string_view problem) {
