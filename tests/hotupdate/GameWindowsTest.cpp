@@ -297,6 +297,41 @@ TEST_F(GameWindows, TheEndOfABossesEntranceDoesNotRunTheBattleBehindAnOffer) {
     EXPECT_EQ(TimesOpened(UIConfig::UIPause), 0);
 }
 
+/// Two bosses that arrive in the same frame: from two groups that start together, or from one group of two.
+enum class Arrival { FromTwoGroups, FromOneGroupOfTwo };
+
+class BossesTogether : public GameWindows, public testing::WithParamInterface<Arrival> {};
+
+TEST_P(BossesTogether, LeaveTheHeroFreeToSteerAndPauseAfterTheirEntrance) {
+    if (GetParam() == Arrival::FromTwoGroups) {
+        AddBossGroup(level, 1, 1);
+        AddBossGroup(level, 1, 1);
+    } else {
+        AddBossGroup(level, 1, 1, {{"oneNumMin", "2"}, {"oneNumMax", "2"}, {"limitMonsterNum", "2"}});
+    }
+    EnterLevel(level);
+    ASSERT_TRUE(RunUntil([] { return Entities().bossEnterEffect; }));
+    EXPECT_EQ(Living<Enemy>().size(), 2u);
+    EXPECT_TRUE(RunUntil([] { return !GameContext::IsPaused() && !Entities().bossEnterEffect; }, 10));
+    EXPECT_FALSE(Module::UI().GetUI(UIConfig::UIBossAnimation));
+    EXPECT_FALSE(Module::UI().IsLocked());
+
+    const Vector3 start = Hero().Position();
+    SetKey(Key::W, true);
+    RunFor(0.3f);
+    SetKey(Key::W, false);
+    EXPECT_GT(Hero().Position().y, start.y + 0.5f);
+
+    Tap(Key::Escape);
+    Open(UIConfig::UIPause);
+    EXPECT_TRUE(GameContext::IsPaused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossesTogether, testing::Values(Arrival::FromTwoGroups, Arrival::FromOneGroupOfTwo),
+                         [](const testing::TestParamInfo<Arrival>& info) {
+                             return info.param == Arrival::FromTwoGroups ? "FromTwoGroups" : "FromOneGroupOfTwo";
+                         });
+
 TEST_F(GameWindows, AWinLeadsHomeWithItsCoinsAndOnToAnotherBattle) {
     AddBossGroup(level, 1, 1);
     EnterLevel(level);

@@ -15,7 +15,10 @@
 
 namespace horde {
 
+/// Bosses that arrive together share the first one's entrance: the intro window opens once, so a second sweep would
+/// wait on it for ever and hold the hero's input.
 void LevelManager::BossEnterAnimation(const MonsterConfigData& cfg) {
+    if (GameContext::Entity().bossEnterEffect) return;
     MainAudioManager::Instance().PlayMusic(cfg.comeBgm);
     MainAudioManager::Instance().PlaySound(cfg.comeSound);
     GameContext::Pause(true);
