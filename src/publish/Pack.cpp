@@ -1,10 +1,14 @@
 #include "publish/Pack.h"
 
+#include <fmt/ranges.h>
+
 #include "data/text/ExcelConverter.h"
 #include "engine/core/Error.h"
 #include "engine/io/Crypto.h"
 #include "framework/PackUtil.h"
+#include "framework/StringEncrypt.h"
 #include "framework/app/GameApp.h"
+#include "publish/ContentCheck.h"
 
 namespace horde {
 namespace {
@@ -59,6 +63,25 @@ std::string MakePack(const TableSources& tables, std::string_view module, std::s
     entries.Set(std::string(GameApp::moduleEntry), std::string(module));
     entries.Set(std::string(GameApp::signatureEntry), Ed25519::Sign(privateKey, module));
     return PackUtil::write(entries);
+}
+
+void WriteOutput(const Path& file, std::string_view bytes, FileAccess access) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    ReplaceFile(file, bytes, access);
+}
+
+void PublishPack(const Path& content, std::string_view module, std::string_view privateKey, const Path& folder) {
+    // The digest first: a server that still held it would announce a pack that is no longer there.
+    for (const std::string_view name : {GameApp::remoteDigest, GameApp::remotePack})
+        std::filesystem::remove(folder / name);
+
+    const TableSources tables = ReadTables(content / "tables");
+    if (const std::vector<std::string> problems = ContentProblems(content, tables); !problems.empty()) {
+        Fail("no pack was made, for the game would stop on this content:\n  {}", fmt::join(problems, "\n  "));
+    }
+    const std::string pack = MakePack(tables, module, privateKey);
+    WriteOutput(folder / GameApp::remotePack, pack);
+    WriteOutput(folder / GameApp::remoteDigest, StringEncrypt::PackDigest(pack));
 }
 
 }  // namespace horde

@@ -5,7 +5,6 @@
 #include "engine/io/Crypto.h"
 #include "engine/io/Json.h"
 #include "framework/Debug.h"
-#include "framework/StringEncrypt.h"
 #include "framework/app/GameApp.h"
 #include "publish/Pack.h"
 #include "publish/Synth.h"
@@ -15,15 +14,10 @@ namespace {
 
 constexpr std::string_view usage = R"(Usage:
   publisher keys PRIVATE_KEY PUBLIC_KEY              makes a private key unless there is one, and writes its public key
-  publisher pack TABLES MODULE PRIVATE_KEY FOLDER    writes Lua.pack and Lua.meta
+  publisher pack CONTENT MODULE PRIVATE_KEY FOLDER   checks CONTENT, and writes Lua.pack and Lua.meta
   publisher supplements FOLDER                       writes the six metadata supplements
   publisher sound RECIPE WAV                         synthesises one sound
 )";
-
-void Write(const Path& file, std::string_view bytes, FileAccess access = FileAccess::Everyone) {
-    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    ReplaceFile(file, bytes, access);
-}
 
 std::string ReadKey(const Path& file) {
     const std::optional<std::string> key = FromHex(Trim(ReadText(file)));
@@ -34,24 +28,19 @@ std::string ReadKey(const Path& file) {
 /// Both files hold hexadecimal digits. A private key is never replaced: every game shipped so far trusts only that one.
 void MakeKeys(const Path& privateFile, const Path& publicFile) {
     if (!std::filesystem::exists(privateFile)) {
-        Write(privateFile, ToHex(Ed25519::MakeKeyPair().privateKey), FileAccess::OwnerOnly);
+        WriteOutput(privateFile, ToHex(Ed25519::MakeKeyPair().privateKey), FileAccess::OwnerOnly);
     }
-    Write(publicFile, ToHex(Ed25519::PublicKeyOf(ReadKey(privateFile))));
-}
-
-void PublishPack(const Path& tables, const Path& module, const Path& privateFile, const Path& folder) {
-    const std::string pack = MakePack(ReadTables(tables), ReadBytes(module), ReadKey(privateFile));
-    Write(folder / GameApp::remotePack, pack);
-    Write(folder / GameApp::remoteDigest, StringEncrypt::PackDigest(pack));
+    WriteOutput(publicFile, ToHex(Ed25519::PublicKeyOf(ReadKey(privateFile))));
 }
 
 /// The start fetches these and hands them to the module loader. Native code needs no metadata, so each holds its name.
 void WriteSupplements(const Path& folder) {
-    for (const std::string_view name : GameApp::AOTMetaAssemblyFiles) Write(folder / name, name);
+    for (const std::string_view name : GameApp::AOTMetaAssemblyFiles) WriteOutput(folder / name, name);
 }
 
 void WriteSound(const Path& recipe, const Path& wav) {
-    UnderJsonPlace(recipe.string(), [&] { Write(wav, WavFile(Synthesise(FromJson<SoundRecipe>(ReadText(recipe))))); });
+    UnderJsonPlace(recipe.string(),
+                   [&] { WriteOutput(wav, WavFile(Synthesise(FromJson<SoundRecipe>(ReadText(recipe))))); });
 }
 
 /// False when the arguments name no command.
@@ -62,7 +51,7 @@ bool Run(const std::vector<std::string>& words) {
     if (is("keys", 2)) {
         MakeKeys(words[1], words[2]);
     } else if (is("pack", 4)) {
-        PublishPack(words[1], words[2], words[3], words[4]);
+        PublishPack(words[1], ReadBytes(words[2]), ReadKey(words[3]), words[4]);
     } else if (is("supplements", 1)) {
         WriteSupplements(words[1]);
     } else if (is("sound", 2)) {

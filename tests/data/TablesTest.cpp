@@ -342,8 +342,10 @@ TEST(CurtainText, MalformedOrRepeatedRecordIsRefusedByItsPlace) {
     EXPECT_EQ(ParseBarrages(fmt::format("{};\r\n{}\r\n", fan, other)).size(), 2u);
     for (const std::string& record :
          Names{"", std::string(fan), "8,short,1", other + "x", other + ",1|0|2", other + ",1|0|2|0|0+2"}) {
-        const std::string failure = FailureOf([&] { ParseBarrages(fmt::format("{};{}", fan, record)); });
-        EXPECT_TRUE(failure.starts_with("bullet curtains, record 2: ")) << record << ": " << failure;
+        // An empty last record is the fault of the ";" before it, so it is placed on that line.
+        const std::string failure = FailureOf([&] { ParseBarrages(fmt::format("{};\r\n{}", fan, record)); });
+        const std::string place = fmt::format("bullet curtains, record 2 (line {}): ", record.empty() ? 1 : 2);
+        EXPECT_TRUE(failure.starts_with(place)) << record << ": " << failure;
     }
 }
 

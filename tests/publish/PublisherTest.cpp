@@ -3,6 +3,7 @@
 #include "engine/io/Crypto.h"
 #include "engine/io/Json.h"
 #include "framework/PackUtil.h"
+#include "framework/StringEncrypt.h"
 #include "publish/Pack.h"
 #include "publish/Synth.h"
 #include "support/EngineFixture.h"
@@ -16,6 +17,27 @@ using Publisher = EngineFixture;
 std::vector<float> SamplesOf(std::string_view recipe) {
     return Synthesise(FromJson<SoundRecipe>(recipe));
 }
+
+/// What the publisher reads of content/, copied so that a test may break it.
+struct ContentCopy {
+    explicit ContentCopy(const Path& content) {
+        for (const char* folder : {"tables", "templates", "text", "Resources"}) {
+            std::filesystem::copy(content / folder, path() / folder, std::filesystem::copy_options::recursive);
+        }
+    }
+
+    const Path& path() const { return folder.path; }
+
+    /// Replaces the first `from` of the file by `to`.
+    void Edit(const char* file, std::string_view from, std::string_view to) const {
+        std::string text = ReadText(path() / file);
+        const size_t at = text.find(from);
+        ASSERT_NE(at, text.npos) << file << " holds no " << from;
+        ReplaceFile(path() / file, text.replace(at, from.size(), to));
+    }
+
+    TemporaryFolder folder;
+};
 
 int RisesThroughZero(std::span<const float> samples) {
     int rises = 0;
@@ -44,6 +66,60 @@ TEST_F(Publisher, ATableThatWouldNotLoadAsWrittenIsRefusedWithItsPlace) {
     for (const auto& [source, message] : faults) {
         const std::string failure = FailureOf([&] { TableText("Things", source); });
         EXPECT_TRUE(failure.starts_with(message)) << source << ": " << failure;
+    }
+}
+
+TEST_F(Publisher, TheSampleContentIsPublishedWithItsDigest) {
+    const TemporaryFolder server;
+    PublishPack(engine.folders.content, "code", Ed25519::MakeKeyPair().privateKey, server.path);
+
+    const std::string pack = ReadBytes(server.path / "Lua.pack");
+    EXPECT_EQ(ReadText(server.path / "Lua.meta"), StringEncrypt::PackDigest(pack));
+    ReplaceFile(PackUtil::StoredPack(), pack);
+    PackUtil::prepare(PackUtil::StoredPack());
+    EXPECT_TRUE(PackUtil::ContainFile("MonsterConfig.txt"));
+    EXPECT_EQ(PackUtil::Get("HotUpdate.dll.bytes"), "code");
+}
+
+TEST_F(Publisher, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
+    struct Slip {
+        std::function<void(const ContentCopy&)> make;
+        std::string message;  // after the copy's folder
+    };
+    const Slip slips[] = {
+        {[](const ContentCopy& copy) { std::filesystem::remove(copy.path() / "tables/MonsterConfig.tsv"); },
+         "/tables/MonsterConfig.tsv is missing"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/TutorialConfig.tsv", "\n", "\tno field\n"); },
+         "/tables/TutorialConfig.tsv: TutorialConfig, line 1: "},
+        {[](const ContentCopy& copy) { copy.Edit("tables/LevelConfig.tsv", "\tMap1\t", "\tFoo\t"); },
+         "/tables/LevelConfig.tsv row 201001: map \"Foo\" names no template"},
+        {[](const ContentCopy& copy) {
+             std::filesystem::remove(copy.path() / "templates/monsters/common/NormalJelly.json");
+         },
+         "/tables/MonsterConfig.tsv row 1001: path \"NormalJelly\" names no template"},
+        {[](const ContentCopy& copy) { std::filesystem::remove(copy.path() / "templates/windows/UIGame.json"); },
+         "/tables/UIConfig.tsv row UIGame: uiName \"UIGame\" names no template"},
+        {[](const ContentCopy& copy) { copy.Edit("text/Barrage.txt", ",0,0,0,0,1,0;\n3,", ",0,0,0,0;\n3,"); },
+         "/text/Barrage.txt: bullet curtains, record 2 (line 2): too few fields"},
+        {[](const ContentCopy& copy) { copy.Edit("Resources/MonsterSkill/monsterSkill.json", "\"skillList\":[", "["); },
+         "/Resources/MonsterSkill/monsterSkill.json: parse error at line 1"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("Resources/MonsterSkill/skillGroup.json", "\"id\":", "\"id\":\"x\",\"was\":");
+         },
+         "/Resources/MonsterSkill/skillGroup.json: 0.id: "},
+    };
+    const std::string key = Ed25519::MakeKeyPair().privateKey;
+    for (const Slip& slip : slips) {
+        const ContentCopy content(engine.folders.content);
+        slip.make(content);
+        const TemporaryFolder server;
+        ReplaceFile(server.path / "Lua.pack", "an earlier pack");
+        ReplaceFile(server.path / "Lua.meta", "its digest");
+
+        const std::string failure = FailureOf([&] { PublishPack(content.path(), "code", key, server.path); });
+        EXPECT_NE(failure.find(content.path().string() + slip.message), failure.npos) << failure;
+        EXPECT_FALSE(std::filesystem::exists(server.path / "Lua.pack")) << slip.message;
+        EXPECT_FALSE(std::filesystem::exists(server.path / "Lua.meta")) << slip.message;
     }
 }
 

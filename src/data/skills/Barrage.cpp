@@ -1,5 +1,7 @@
 #include "data/skills/Barrage.h"
 
+#include <algorithm>
+
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
 
@@ -96,6 +98,14 @@ std::string EventText(const BarrageEvent& event) {
     return fields.Text();
 }
 
+/// The line on which a record of `text` begins. A blank one, such as the piece after a last ";", is placed where the
+/// ";" before it stands.
+size_t LineOf(std::string_view text, std::string_view record) {
+    const std::string_view body = Trim(record);
+    const char* start = body.empty() ? record.data() : body.data();
+    return 1 + std::count(text.data(), start, '\n');
+}
+
 }  // namespace
 
 Barrage Util::StringToObject(std::string_view text) {
@@ -124,7 +134,7 @@ std::map<int, Barrage> ParseBarrages(std::string_view text) {
             const Barrage barrage = Util::StringToObject(record);
             if (!barrages.emplace(barrage.ID, barrage).second) Fail("id {} is already taken", barrage.ID);
         } catch (const Error& error) {
-            Fail("bullet curtains, record {}: {}", barrages.size() + 1, error.what());
+            Fail("bullet curtains, record {} (line {}): {}", barrages.size() + 1, LineOf(text, record), error.what());
         }
     }
     return barrages;

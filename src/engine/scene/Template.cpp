@@ -15,17 +15,7 @@ NameMap<ComponentClass>& Classes() {
 }
 
 const NameMap<Path>& TemplateFiles() {
-    static const NameMap<Path> files = [] {
-        NameMap<Path> found;
-        const Path folder = Engine::Current().folders.content / "templates";
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            const Path& file = entry.path();
-            if (file.extension() != ".json") continue;
-            const auto [first, added] = found.emplace(file.stem(), file);
-            if (!added) Fail("two templates have one name: {} and {}", first->second.string(), file.string());
-        }
-        return found;
-    }();
+    static const NameMap<Path> files = TemplateFilesIn(Engine::Current().folders.content / "templates");
     return files;
 }
 
@@ -185,6 +175,17 @@ Node& ResolvePath(Node& origin, const std::string& path) {
     const auto root = std::ranges::find(roots.rbegin(), roots.rend(), path.substr(1, slash - 1), &Node::Name);
     if (root == roots.rend()) Fail("no node \"{}\"", path);
     return (*root)->Get(path.substr(std::min(slash + 1, path.size())));
+}
+
+NameMap<Path> TemplateFilesIn(const Path& folder) {
+    NameMap<Path> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const Path& file = entry.path();
+        if (file.extension() != ".json") continue;
+        const auto [first, added] = found.emplace(file.stem(), file);
+        if (!added) Fail("two templates have one name: {} and {}", first->second.string(), file.string());
+    }
+    return found;
 }
 
 bool HasTemplate(std::string_view name) {

@@ -1,11 +1,17 @@
 /// Nodes built from the JSON templates and scenes in content/. docs/formats.md gives the format.
 #pragma once
 
+#include "engine/core/Strings.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Node.h"
 
 namespace horde {
 
 bool HasTemplate(std::string_view name);
+
+/// The templates under `folder` by name, which is a file's stem in whichever sub-folder. Two files of one name are an
+/// Error. The game's own are those of content/templates.
+NameMap<Path> TemplateFilesIn(const Path& folder);
 
 /// Builds content/templates/**/<name>.json. The node is called `name`. A fault in the file is an Error that gives the
 /// file and the place.
