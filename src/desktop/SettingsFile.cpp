@@ -11,12 +11,17 @@ namespace {
 constexpr size_t publicKeyDigits = 64;
 
 void ReadSetting(Settings& settings, std::string_view key, const Json& value) {
-    std::string* setting = nullptr;
-    ForEachField(settings, [&](std::string_view name, std::string& field) {
-        if (name == key) setting = &field;
+    bool known = false;
+    ForEachField(settings, [&]<class Field>(std::string_view name, Field& field) {
+        if (name != key) return;
+        known = true;
+        if constexpr (std::is_same_v<Field, std::string>) {
+            field = value.AsString();
+        } else {
+            field = value.AsInt64();
+        }
     });
-    if (!setting) Fail("no such setting");
-    *setting = value.AsString();
+    if (!known) Fail("no such setting");
 }
 
 void CheckAddress(std::string_view key, const std::string& address) {
@@ -31,6 +36,7 @@ void Check(const Settings& settings) {
     if (!key.empty() && (key.size() != publicKeyDigits || !FromHex(key))) {
         Fail("modulePublicKey: expected {} hexadecimal digits", publicKeyDigits);
     }
+    if (settings.maxPackBytes <= 0) Fail("maxPackBytes: expected a number of bytes above 0");
 }
 
 }  // namespace

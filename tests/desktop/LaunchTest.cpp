@@ -154,6 +154,19 @@ TEST_F(Launch, TheStartWaitsForAServerThatIsDown) {
     EXPECT_TRUE(ManagersStart());
 }
 
+TEST_F(Launch, APackPastTheLimitOfTheSettingsIsRefusedAndAskedForAgain) {
+    Settings settings;
+    server.emplace(published, reports).FillIn(settings);
+    settings.maxPackBytes = static_cast<int64_t>(fs::file_size(published / "Lua.pack")) - 1;
+    ReplaceFile(data / "settings.json", ToJson(settings));
+    Start();
+    const std::string refusal =
+        fmt::format("Lua.pack: refused: the body is longer than {} bytes", settings.maxPackBytes);
+    ASSERT_TRUE(Eventually([&] { return Split(game->Output(), refusal).size() > 2; }));
+    EXPECT_FALSE(fs::exists(storedPack));
+    EXPECT_FALSE(Holds(log, "Init Context"));
+}
+
 TEST_F(Launch, ARepublishedPackIsPickedUpAtTheNextStart) {
     Serve();
     Start();

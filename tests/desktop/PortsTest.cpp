@@ -15,7 +15,11 @@ namespace {
 class Sockets : public testing::Test {
 protected:
     WebRequest Exchange(std::string url, std::optional<WebRequest::Form> form = {}) {
-        const auto request = std::make_shared<WebRequest>(WebRequest{.url = std::move(url), .form = std::move(form)});
+        return Exchange(WebRequest{.url = std::move(url), .form = std::move(form)});
+    }
+
+    WebRequest Exchange(WebRequest sent) {
+        const auto request = std::make_shared<WebRequest>(std::move(sent));
         http.Send(request);
         EXPECT_TRUE(Eventually([&] {
             http.Poll();
@@ -131,6 +135,72 @@ TEST_F(Sockets, ASlowServerNeverHoldsUpAFrame) {
     EXPECT_LT(longestPoll, 100ms);
 }
 
+TEST_F(Sockets, ABodyPastItsLimitFailsTheRequestAndIsNeverTakenWhole) {
+    constexpr int64_t limit = 1 << 20;
+    // Enough to tell a refusal from a whole download, and little enough that a client that takes it all still ends.
+    constexpr size_t hostileCap = 64 << 20;
+    const std::string block(64 << 10, 'x');
+    std::atomic<size_t> sent = 0;
+    const auto provide = [&](size_t offset, size_t size, httplib::DataSink& sink) {
+        if (offset >= size) {
+            sink.done();
+            return true;
+        }
+        if (sent >= hostileCap) return false;
+        const size_t part = std::min(block.size(), size - offset);
+        sent += part;
+        return sink.write(block.data(), part);
+    };
+    httplib::Server server;
+    // "/length/N" announces its N bytes, "/chunked/N" sends them without a length.
+    server.Get(R"(/(length|chunked)/(\d+))", [&](const httplib::Request& request, httplib::Response& response) {
+        const size_t size = std::stoull(request.matches[2]);
+        if (request.matches[1] == "length") {
+            response.set_content_provider(
+                size, "application/octet-stream",
+                [=](size_t offset, size_t, httplib::DataSink& sink) { return provide(offset, size, sink); });
+        } else {
+            response.set_chunked_content_provider(
+                "application/octet-stream",
+                [=](size_t offset, httplib::DataSink& sink) { return provide(offset, size, sink); });
+        }
+    });
+    server.set_keep_alive_max_count(1);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { server.listen_after_bind(); });
+
+    constexpr int64_t textLimit = WebRequest::textLimit;
+    constexpr int64_t huge = int64_t{2} << 30;
+    const struct {
+        std::string_view kind;
+        int64_t size;
+        int64_t limit;
+        bool whole;
+    } cases[] = {
+        {"length", limit, limit, true},         {"chunked", limit, limit, true},
+        {"length", limit + 1, limit, false},    {"chunked", limit + 1, limit, false},
+        {"length", huge, limit, false},         {"chunked", huge, limit, false},
+        {"length", textLimit, textLimit, true}, {"chunked", textLimit + 1, textLimit, false},
+    };
+    for (const auto& [kind, size, bodyLimit, whole] : cases) {
+        SCOPED_TRACE(fmt::format("{} bytes with {} under a limit of {}", size, kind, bodyLimit));
+        sent = 0;
+        WebRequest request{.url = fmt::format("http://127.0.0.1:{}/{}/{}", port, kind, size)};
+        if (bodyLimit != textLimit) request.bodyLimit = bodyLimit;  // else the default
+        const WebRequest answered = Exchange(std::move(request));
+        if (whole) {
+            EXPECT_TRUE(answered.Succeeded()) << answered.error;
+            EXPECT_EQ(answered.body.size(), static_cast<size_t>(size));
+        } else {
+            EXPECT_EQ(answered.error, fmt::format("refused: the body is longer than {} bytes", bodyLimit));
+            EXPECT_EQ(answered.body.capacity(), std::string().capacity());
+            // Cut off at the limit, give or take what the sockets had in flight.
+            EXPECT_LT(sent, static_cast<size_t>(bodyLimit) + (16 << 20));
+        }
+    }
+    server.stop();
+}
+
 TEST(SettingsFile, AFaultIsNamedByItsKey) {
     const TemporaryFolder folder;
     const Path file = folder.path / "settings.json";
@@ -143,6 +213,8 @@ TEST(SettingsFile, AFaultIsNamedByItsKey) {
         {R"(, "reportAddress": "http://example.com/r"})", "reportAddress"},
         {R"(, "reportAddress": "https://a/r", "modulePublicKey": "abcd"})", "modulePublicKey"},
         {R"(, "reportAddress": "https://a/r", "modulePublickey": ""})", "modulePublickey"},
+        {R"(, "reportAddress": "https://a/r", "maxPackBytes": 0})", "maxPackBytes"},
+        {R"(, "reportAddress": "https://a/r", "maxPackBytes": "1000"})", "maxPackBytes"},
         {",", "settings.json"},
     };
     for (const auto& [rest, named] : cases) {
@@ -156,6 +228,9 @@ TEST(SettingsFile, AFaultIsNamedByItsKey) {
     }
     ReplaceFile(file, sound + R"(, "reportAddress": "https://a/r"})");
     EXPECT_EQ(ReadSettingsFile(file).value().timeAddress, "https://a/t");
+    EXPECT_EQ(ReadSettingsFile(file).value().maxPackBytes, Settings().maxPackBytes);
+    ReplaceFile(file, sound + R"(, "reportAddress": "https://a/r", "maxPackBytes": 5000000000})");
+    EXPECT_EQ(ReadSettingsFile(file).value().maxPackBytes, 5'000'000'000);
 }
 
 TEST(DesktopHost, PaymentsAndVideosFailAndAnUnknownMethodThrows) {

@@ -1,5 +1,7 @@
 #include "desktop/net/CurlHttp.h"
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
@@ -47,11 +49,6 @@ std::string Encode(const WebRequest::Form& form) {
     return body;
 }
 
-size_t Receive(char* bytes, size_t, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, count);
-    return count;
-}
-
 }  // namespace
 
 bool IsAllowedAddress(const std::string& url) {
@@ -68,8 +65,10 @@ public:
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connectSeconds);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+        // A length announced past the limit is refused before any of the body comes; Receive counts the rest.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->bodyLimit));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         // Through a proxy, plain text meant for this machine would leave it.
         if (IsLoopback(request->url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
         if (request->form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, Encode(*request->form).c_str());
@@ -95,7 +94,9 @@ public:
     void Finish(CURLcode result) {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        if (result != CURLE_OK) {
+        if (result == CURLE_FILESIZE_EXCEEDED || overflowed) {
+            request->RefuseBody();
+        } else if (result != CURLE_OK) {
             request->error = curl_easy_strerror(result);
         } else if (status / 100 != 2) {
             request->error = fmt::format("HTTP status {}", status);
@@ -107,9 +108,34 @@ public:
     }
 
 private:
+    static size_t Receive(char* bytes, size_t, size_t count, void* transfer) {
+        return static_cast<Transfer*>(transfer)->Take(bytes, count);
+    }
+
+    /// Answering less than `count` aborts the transfer.
+    size_t Take(const char* bytes, size_t count) {
+        std::string& body = request->body;
+        if (static_cast<int64_t>(body.size() + count) > request->bodyLimit) {
+            overflowed = true;
+            return 0;
+        }
+        if (body.size() + count > body.capacity()) body.reserve(Capacity(body.size() + count));
+        body.append(bytes, count);
+        return count;
+    }
+
+    /// Room for `needed` bytes: the whole announced length at once, or else twice as much, but never past the limit.
+    size_t Capacity(size_t needed) const {
+        curl_off_t announced = -1;
+        curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        const int64_t wanted = announced >= 0 ? announced : static_cast<int64_t>(request->body.capacity()) * 2;
+        return static_cast<size_t>(std::clamp<int64_t>(wanted, static_cast<int64_t>(needed), request->bodyLimit));
+    }
+
     CURLM* multi;
     CURL* easy = curl_easy_init();
     std::shared_ptr<WebRequest> request;
+    bool overflowed = false;
 };
 
 CurlHttp::CurlHttp() : multi(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr) {

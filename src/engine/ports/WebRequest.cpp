@@ -20,8 +20,8 @@ void ReadFromDisk(WebRequest& request) {
 
 }  // namespace
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-    auto request = std::make_shared<WebRequest>(WebRequest{.url = std::move(url)});
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, int64_t bodyLimit) {
+    auto request = std::make_shared<WebRequest>(WebRequest{.url = std::move(url), .bodyLimit = bodyLimit});
     if (request->url.starts_with(fileScheme)) {
         ReadFromDisk(*request);
     } else {
@@ -34,6 +34,11 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, Form form) {
     auto request = std::make_shared<WebRequest>(WebRequest{.url = std::move(url), .form = std::move(form)});
     Engine::Current().ports.http.Send(request);
     return request;
+}
+
+void WebRequest::RefuseBody() {
+    error = fmt::format("refused: the body is longer than {} bytes", bodyLimit);
+    std::string().swap(body);
 }
 
 Task UntilDone(std::shared_ptr<WebRequest> request) {

@@ -120,7 +120,7 @@ Task GameApp::DownloadPack() {
     const std::string address = getHotfixPath().append(remotePack);
     while (bDownloadLua) {
         UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare);
-        const std::shared_ptr<WebRequest> request = WebRequest::Get(address);
+        const std::shared_ptr<WebRequest> request = WebRequest::Get(address, Settings::Current().maxPackBytes);
         Debug::Log("下载{}", address);
         co_await ShowProgressOf(request, supplementsShare, downloadShare);
 
