@@ -12,6 +12,20 @@
 #include "framework/managers/MainTimeManager.h"
 
 namespace horde {
+namespace {
+
+/// The half length of a rectangle, which is the row's second size.
+float HalfLength(const BulletConfigData& row, std::string_view projectile) {
+    if (row.size.size() < 2) {
+        Fail(
+            "BulletConfig row {}, of projectile {}: a rectangle needs two sizes, its half width and half length, "
+            "and the row has {}",
+            row.iD, projectile, row.size.size());
+    }
+    return row.size[1];
+}
+
+}  // namespace
 
 void Bullet::InitProp(const SetupArgs& o) {
     PlayerTool::InitProp(o);
@@ -45,8 +59,9 @@ void Bullet::InitShape() {
     Vector3 outline(2 * rowSize);
     collisionStyle = cfg->collisionStyle;
     if (collisionStyle == ECollisionStyle::Rect) {
-        _hitRect = {growth * rowSize, growth * cfg->size.at(1), 0};
-        outline = {2 * rowSize, 2 * cfg->size.at(1), 1};
+        const float halfLength = HalfLength(*cfg, GetNode().Name());
+        _hitRect = {growth * rowSize, growth * halfLength, 0};
+        outline = {2 * rowSize, 2 * halfLength, 1};
     }
     Require(root, "root of a projectile").SetLocalScale(growth);
     Require(testTr, "testTr of a projectile").SetLocalScale(outline * growth);

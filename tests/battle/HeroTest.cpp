@@ -407,6 +407,36 @@ TEST_F(HeroTest, FootstepsFollowOneAnotherWhileTheHeroRuns) {
     EXPECT_EQ(soundsStartedIn(1), 0);
 }
 
+TEST_F(HeroTest, TwoFiguresThatStepInTheSameFramesBothKeepStepping) {
+    EnterArena();
+    // The bones that the hero's clips move, each with a picture.
+    const std::string bone = R"({"components": {"SpriteRenderer": {"sprite": "Hero/leg"}}})";
+    const std::string legs = fmt::format(R"({{"back": {0}, "front": {0}}})", bone);
+    Role& second = InstantiateText("figure", fmt::format(R"({{
+        "components": {{"Role": {{"downSk": "lower"}}}},
+        "children": {{
+            "upper": {{"components": {{"Skeleton": {{"clips": "HeroUpper"}}}}, "children": {{"trunk": {{"children": {{
+                "limpLegs": {{"children": {1}}}, "scarf": {0}, "torso": {0}, "head": {0}, "arm": {0}}}}}}}}},
+            "lower": {{"components": {{"Skeleton": {{"clips": "HeroLower"}}}}, "children": {1}}}}}}})",
+                                                         bone, legs))
+                       .GetComponent<Role>();
+    const auto played = [this] { return ports.sound.playCounts["step"]; };
+    Hero().PlayGunAni(true);
+    RunFor(4);
+    const int alone = played();
+    EXPECT_GT(alone, 8);
+    Hero().PlayGunAni(false);
+    RunFor(1);
+
+    // From here on the two step in the same frames. A sound is not asked for twice while it plays, so the hero's next
+    // step must not be the first of the cycle, with which the figure begins.
+    ASSERT_NE(alone % 8, 0);
+    Hero().PlayGunAni(true);
+    second.Play("run_up", RoleBehaviorType::Run);
+    RunFor(4);
+    EXPECT_GE(played() - alone, 2 * alone - 2);
+}
+
 TEST_F(HeroTest, SlowAurasReachOnlyTheMonstersInside) {
     EnterArena();
     Hero().PushSlow({4, 0.5f});

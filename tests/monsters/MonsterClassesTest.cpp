@@ -2,6 +2,7 @@
 #include <set>
 
 #include "data/ConfigManager.h"
+#include "data/HeroSkill.h"
 #include "data/skills/SkillGroupData.h"
 #include "data/skills/SkillParam.h"
 #include "engine/core/Random.h"
@@ -454,6 +455,32 @@ TEST_F(MonsterClasses, ABrokenLaserEndsThePassAndALoopSoundEndsWithItsBoss) {
     RunFor(spent.sk->ClipLength("skill01_end") + 0.1f);
     EXPECT_EQ(spent.CurGroup(), nullptr);
     EXPECT_FALSE(spent.Destroyed());
+}
+
+// The beam breaks in the middle of a jump or a hover, which so never reaches its own end.
+TEST_F(MonsterClasses, ABossWhoseLaserBreaksInTheAirComesDownWithinReach) {
+    EnterArena();
+    GiveWeapon(HeroSkill::Pistol);
+    const std::string beam = SkillJson(ESkillType::ChaseLaser, 0, 8, R"("angleSpeed": 5)");
+    for (const std::string& lift : {SkillJson(ESkillType::JumpMove, 0, 8, R"("jumpLockT": 1, "jumpDownT": 1)"),
+                                    SkillJson(ESkillType::Hover, 0, 8)}) {
+        SCOPED_TRACE(lift);
+        PlaceHero({0, 0});
+        Enemy& pony = SpawnWith(rainbowPony, {GroupJson(10, "", beam + ", " + lift), GroupJson(60, R"("stage": 1)")});
+        RunFor(0.5f);
+        PlaceHero({-6, 8});  // far out of the beam's turn
+        RunFor(1.5f);
+        ASSERT_FALSE(pony.Collision);
+        ASSERT_TRUE(RunUntil([&] { return pony.CurGroup()->stage == 1; }, 3));
+        EXPECT_EQ(pony.Life(), 1000);
+        const Vector3 landing = pony.Position();
+        RunFor(2);
+        EXPECT_TRUE(pony.Collision);
+        EXPECT_LT(pony.Life(), 1000);
+        EXPECT_LT(Distance(pony.Position(), landing), 0.01f);  // nor does it sail on at the speed of its leap
+        Entities().ClearAll(true, false);
+        Entities().nowBoss = nullptr;
+    }
 }
 
 /// Takes the monsters of one kind, by turns, through all their skills, their death and a second use.

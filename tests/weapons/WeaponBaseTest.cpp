@@ -184,6 +184,21 @@ TEST_F(WeaponBaseTest, APistolShotBurstsOnItsLastHit) {
     EXPECT_FALSE(Living<PistolBullet>()[0]->Collision);
 }
 
+TEST_F(WeaponBaseTest, AProjectileRowThatDrawsARectangleOfOneSizeSaysWhichRowLacksWhat) {
+    SetRow("BulletConfig", {{"iD", to_string(pistol)}, {"collisionStyle", "1"}});
+    EnterArena();
+    SpawnDummy({3, 0});
+    GiveWeapon(pistol);
+    RunFor(0.5f);
+    const std::vector<std::string> problems = TakeProblems();
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems[0], fmt::format("BulletConfig row {}, of projectile PistolBullet: a rectangle needs two sizes, "
+                                       "its half width and half length, and the row has 1 in OnUpdate of GameView on "
+                                       "GameView",
+                                       pistol));
+    EXPECT_TRUE(Living<PistolBullet>().empty());
+}
+
 TEST_F(WeaponBaseTest, EquipmentLengthensThePistolsBurstAndTheSubmachineGunFiresFromInFrontOfTheHero) {
     SetRows(pistol, {{"attackSpeed", "0.125"}, {"flySpeed", "0"}});
     EnterArena();

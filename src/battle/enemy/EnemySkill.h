@@ -26,6 +26,9 @@ public:
     bool bSkilAction = true;
     bool bCanPause = true;
     bool bPauseOther = false;  // while it runs, it pauses the skills listed before it
+    /// Gets its OnFinish even when its group is ended from outside in the middle of its window. For a skill whose
+    /// change to the monster must not outlast it, since nothing else would undo that change.
+    bool bEndWithGroup = false;
 };
 
 }  // namespace horde

@@ -1,7 +1,9 @@
 #include "battle/hero/Role.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "battle/GameContext.h"
 #include "battle/entity/Skill.h"
@@ -22,6 +24,29 @@ namespace {
 constexpr std::array footsteps{ESoundConfig::Voice_jiaobu, ESoundConfig::footstep01, ESoundConfig::footstep02,
                                ESoundConfig::footstep03,   ESoundConfig::footstep04, ESoundConfig::footstep05,
                                ESoundConfig::footstep06,   ESoundConfig::footstep07};
+
+/// The figures that wait for a footstep to start, each under a ticket of its own. Listed here because a callback that
+/// carried the handle would allocate.
+struct Walker {
+    Handle<Role> role;
+    int ticket;
+};
+
+std::vector<Walker> walkers;
+int lastTicket = 0;
+
+int TicketOf(Role& role) {
+    std::erase_if(walkers, [](const Walker& walker) { return !walker.role; });
+    const auto known = std::ranges::find_if(walkers, [&role](const Walker& walker) { return walker.role == &role; });
+    if (known != walkers.end()) return known->ticket;
+    walkers.push_back({&role, ++lastTicket});
+    return lastTicket;
+}
+
+Role* WalkerOf(int ticket) {
+    const auto found = std::ranges::find(walkers, ticket, &Walker::ticket);
+    return found != walkers.end() ? found->role.Get() : nullptr;
+}
 
 const HeroSkillAnimationData& AnimationRow(int weaponId) {
     const ConfigManager& config = AppContext::Config();
@@ -203,10 +228,8 @@ void Role::OnUpdate() {
 void Role::TakeStep() {
     steps.bRun = false;
     steps.stepIndex = (steps.stepIndex + 1) % static_cast<int>(footsteps.size());
-    static Handle<Role> walker;  // there is one hero, and a callback that carried the handle would allocate
-    walker = this;
-    MainAudioManager::Instance().PlaySound(footsteps[steps.stepIndex], [](int soundId) {
-        if (walker) walker->OnStepStarted(soundId);
+    MainAudioManager::Instance().PlaySound(footsteps[steps.stepIndex], [ticket = TicketOf(*this)](int soundId) {
+        if (Role* walker = WalkerOf(ticket)) walker->OnStepStarted(soundId);
     });
 }
 

@@ -1,4 +1,5 @@
-// The skills that take a monster off the ground. While one runs, the monster neither hits nor can be hit.
+// The skills that take a monster off the ground. While one runs, the monster neither hits nor can be hit; so it comes
+// down with its group, even when that is ended before the skill's window closes.
 #include "battle/avoidance/Simulator.h"
 #include "battle/enemy/Enemy.h"
 #include "monsters/skills/SkillFactory.h"
@@ -13,6 +14,7 @@ public:
         downTime = data.Params().Value(SkillParam::jumpDownT);
         lockTime = st + data.Params().Value(SkillParam::jumpLockT);
         bCanPause = false;
+        bEndWithGroup = true;
     }
 
     void OnActive() override {
@@ -34,6 +36,7 @@ public:
     }
 
     void OnFinish() override {
+        Monster().SetPreferredVelocity({});  // a jump that is cut short would sail on at the speed of its leap
         Monster().Collision = true;
         Monster().PlayJump(false, 0, 0);
     }
@@ -55,7 +58,10 @@ private:
 
 class HoverSkill final : public EnemySkill {
 public:
-    void InitParam(const SkillData&) override { bCanPause = false; }
+    void InitParam(const SkillData&) override {
+        bCanPause = false;
+        bEndWithGroup = true;
+    }
     void OnActive() override { SetHovering(true); }
     void OnFinish() override { SetHovering(false); }
 

@@ -1,5 +1,7 @@
 #include "monsters/skills/SkillGroup.h"
 
+#include <utility>
+
 #include "battle/enemy/Enemy.h"
 #include "data/skills/SkillParam.h"
 #include "engine/core/Random.h"
@@ -113,7 +115,11 @@ bool SkillGroup::TickSkill(EnemySkill& skill, bool pausing) const {
 }
 
 void SkillGroup::FinishSkillGroup() {
-    for (const auto& skill : _skills) skill->state = ESkillState::Finish;
+    // Only a group that is ended from outside still has running skills here.
+    for (const auto& skill : _skills) {
+        const bool wasActive = std::exchange(skill->state, ESkillState::Finish) == ESkillState::Active;
+        if (wasActive && skill->bEndWithGroup) skill->OnFinish();
+    }
     LoopSkillGroup();
     if (loopCount < loopMax) return;
     if (symbol == -1 || symbol == 0) {

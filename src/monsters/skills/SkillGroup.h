@@ -20,7 +20,8 @@ public:
     bool IsActiveTrigger() const;
     void StartSkillGroup();
     void Tick();
-    /// Ends the pass. When that is called for from outside, the running skills get no OnFinish.
+    /// Ends the pass. When that is called for from outside, the running skills get no OnFinish, but for those that
+    /// must end with their group.
     void FinishSkillGroup();
     void ChangeTriggerWeight(float wei) { weight = wei; }
 
