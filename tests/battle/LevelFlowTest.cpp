@@ -209,6 +209,61 @@ TEST_F(LevelFlow, TheProgressClockStandsStillInANode) {
     EXPECT_EQ(Level().NodeCount(), 2);
 }
 
+// The reading that a resumed battle starts from is the one that it had when the wave that saved it began.
+TEST_F(LevelFlow, AResumedBattleReadsTheProgressClockWhereItStood) {
+    AddGroup(level, 1);
+    AddGroup(level, 2, {{"startTime", "2"}, {"node", "1"}});
+    AddGroup(level, 3, {{"startTime", "3"}});
+    AddGroup(level, 4, {{"startTime", "5"}, {"node", "2"}});
+    AddGroup(level, 5, {{"startTime", "8"}});
+    AddBossGroup(level, 6, 20, {{"node", "1"}});
+    struct Case {
+        int wave;
+        float reading;
+    };
+    // At the fight's start, inside it, at its end, and after it with only the boss's node to come.
+    for (const auto [wave, reading] : {Case{2, 2}, {3, 2}, {4, 2}, {5, 5}}) {
+        Enter();
+        ASSERT_TRUE(PlayUntil(
+            [wave] {
+                KillAll();
+                return Level().ShowWave() == wave;
+            },
+            30));
+        const float live = Level().nodeTime;
+        const std::vector<float> nodes = Level().nodeTimes;
+        const float at = Level().Time();
+        EXPECT_NEAR(live, reading, 2.5f * frame) << "wave " << wave;
+
+        Resume();
+        EXPECT_NEAR(Level().Time(), at, 0.5f * frame) << "wave " << wave;
+        EXPECT_NEAR(Level().nodeTime, live, 2.5f * frame) << "wave " << wave;
+        EXPECT_EQ(Level().nodeTimes, nodes) << "wave " << wave;
+        EXPECT_EQ(Level().nodeTimes, (std::vector<float>{2, 17}));
+        EXPECT_EQ(Level().NodeCount(), 2);
+        EXPECT_EQ(Level().LastNodeTime(), 17);
+        EXPECT_EQ(Level().MaxTime, 20);
+    }
+}
+
+TEST_F(LevelFlow, AFreshBattleReadsTheProgressClockAtZeroThoughItOpensWithANode) {
+    AddGroup(level, 1, {{"node", "1"}});
+    AddGroup(level, 2, {{"startTime", "3"}, {"node", "2"}});
+    AddGroup(level, 2, {{"startTime", "4"}});
+    AddBossGroup(level, 3, 10, {{"node", "1"}});
+    Enter();
+    EXPECT_EQ(Level().nodeTime, 0);
+    EXPECT_EQ(Level().nodeTimes, (std::vector<float>{0, 7}));
+    EXPECT_EQ(Level().MaxTime, 10);
+    ASSERT_TRUE(PlayUntil(
+        [] {
+            KillAll();
+            return Level().Time() >= 6;
+        },
+        30));
+    EXPECT_NEAR(Level().nodeTime, 3, 2.5f * frame);
+}
+
 TEST_F(LevelFlow, LifeGrowsOverAGroupsTimeSpan) {
     EnterArena();
     Record().gameTime = 15;

@@ -28,8 +28,10 @@ float DueTime(const LevelGroupConfigData& group) {
 /// Where the walk over a level's groups stands on the progress clock.
 struct LevelManager::NodeWalk {
     bool inNode = false;
-    float nodeStart = 0;  // battle time
-    float lost = 0;       // spent in the nodes so far
+    float nodeStart = 0;   // battle time
+    float lost = 0;        // spent in the nodes so far
+    float fightStart = 0;  // battle time at which the node fight under way began; a boss within it does not restart it
+    float lostBefore = 0;  // node time that lies before the battle clock
 };
 
 LevelManager::LevelManager() : waiter(GameConfig::WinLater) {}
@@ -153,6 +155,9 @@ void LevelManager::BuildWaves(int waveLevel) {
         WalkNode(group, walk);
         MaxTime = std::max(MaxTime, static_cast<float>(group.startTime));
     }
+    // Inside a node fight the progress clock reads where that fight began.
+    if (walk.inNode) walk.lostBefore += std::max(0.0f, Time() - walk.fightStart);
+    nodeTime = Time() - walk.lostBefore;
     // A beaten boss whose wave is built again is fought again, and must not count twice.
     Info().bossKillCount = std::min(Info().bossKillCount, bossesBehind);
 }
@@ -181,12 +186,14 @@ void LevelManager::WalkNode(const LevelGroupConfigData& group, NodeWalk& walk) {
             nodeTimes.push_back(start - walk.lost);
             walk.nodeStart = start;
         }
+        if (!walk.inNode) walk.fightStart = start;
         walk.inNode = true;
     } else if (group.node == nodeEnds) {
         walk.lost += start - walk.nodeStart;
+        // Only the part of the fight that the battle clock has passed is behind the reading.
+        if (walk.inNode) walk.lostBefore += std::max(0.0f, std::min(start, Time()) - walk.fightStart);
         walk.inNode = false;
     }
-    if (!walk.inNode && start > Time() && nodeTime < 0) nodeTime = Time() - walk.lost;
 }
 
 }  // namespace horde
