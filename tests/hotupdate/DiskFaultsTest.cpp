@@ -13,6 +13,7 @@
 #include "data/records/PlayerData.h"
 #include "engine/io/Json.h"
 #include "framework/AppContext.h"
+#include "framework/Debug.h"
 #include "framework/GameConfig.h"
 #include "framework/PackUtil.h"
 #include "framework/app/GameApp.h"
@@ -26,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int usualKills = 16;
+constexpr size_t dateLength = std::string_view("2023-11-15 06:13:20").size();
 
 /// Writes the number into the first and the last record of the file, so that a mixture of two saves would show.
 void SaveNumber(int number) {
@@ -371,6 +373,25 @@ TEST_F(LogFolderAtTheStart, LeavesTheStartAndTheFirstBattleRunning) {
     fault.reset();
     ExpectLinesAgain();
     EXPECT_TRUE(ReadBytes(LogPath()).starts_with(byteOrderMark));
+}
+
+using NearlyFullDisk = GameFixture;
+
+/// A line that the disk takes only a part of is taken back, so that the next line does not begin in its middle.
+TEST_F(NearlyFullDisk, TakesWholeLinesOfTheLogOrNone) {
+    Boot();
+    const Path log = dataFolder.path / "log.txt";
+    const std::string before = ReadBytes(log);
+    {
+        const FullDisk fault(dataFolder.path, before.size() + 10);
+        Debug::Log("a line that is longer than the room left");
+    }
+    Debug::Log("a line for the room made");
+    const std::string after = ReadBytes(log);
+    ASSERT_EQ(after.substr(0, before.size()), before);
+    const std::string added = after.substr(before.size());
+    constexpr std::string_view line = ":Log : a line for the room made\n";
+    EXPECT_TRUE(added.ends_with(line) && added.size() == dateLength + line.size()) << added;
 }
 
 using UnmovableSave = GameFixture;
