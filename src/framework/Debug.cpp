@@ -31,6 +31,19 @@ const Path& LogFile() {
     return file;
 }
 
+/// Set from a line that could not be written to the next one that could, so that the console hears of it once.
+bool failing = false;
+
+void AppendLine(LogLevel messageLevel, std::string_view message) {
+    std::error_code missing;
+    const bool fresh = std::filesystem::file_size(LogFile(), missing) == 0 || missing;
+    const DateTime::Parts now = DateTime::Local(Clock::UtcMilliseconds()).Split();
+    fmt::memory_buffer line;
+    fmt::format_to(fmt::appender(line), "{}{}-{:02}-{:02} {:02}:{:02}:{:02}:{} : {}\n", fresh ? byteOrderMark : "",
+                   now.year, now.month, now.day, now.hour, now.minute, now.second, EnumName(messageLevel), message);
+    AppendToFile(LogFile(), {line.data(), line.size()});
+}
+
 }  // namespace
 
 LogLevel level = LogLevel::Log;
@@ -50,29 +63,25 @@ void LogError(std::string_view message) {
 
 void LogDiskError(std::string_view message) {
     horde::Log(LogKind::Error, message);
-    try {
-        LogError(message);
-    } catch (const std::exception&) {
-        // The console has been told, and the frame must go on.
-    }
+    LogError(message);
 }
 
 void OnException(std::string_view text) {
-    try {
-        WriteToFile(LogLevel::Exception, text);
-    } catch (const std::exception&) {
-        // This is the handler of last resort: there is nobody left to tell, and the report matters more.
-    }
+    WriteToFile(LogLevel::Exception, text);
     if (report) report(text);
 }
 
 void WriteToFile(LogLevel messageLevel, std::string_view message) {
-    const std::string_view mark = std::filesystem::exists(LogFile()) ? "" : byteOrderMark;
-    const DateTime::Parts now = DateTime::Local(Clock::UtcMilliseconds()).Split();
-    fmt::memory_buffer line;
-    fmt::format_to(fmt::appender(line), "{}{}-{:02}-{:02} {:02}:{:02}:{:02}:{} : {}\n", mark, now.year, now.month,
-                   now.day, now.hour, now.minute, now.second, EnumName(messageLevel), message);
-    AppendToFile(LogFile(), {line.data(), line.size()});
+    try {
+        AppendLine(messageLevel, message);
+        failing = false;
+    } catch (const std::exception& failure) {
+        // A full or read-only disk costs the line, never the caller; the next line tries the file again.
+        if (!std::exchange(failing, true)) {
+            horde::Log(LogKind::Warning,
+                       fmt::format("The log is lost until it can be written again: {}", failure.what()));
+        }
+    }
 }
 
 void WriteFormatted(LogLevel messageLevel, fmt::string_view format, fmt::format_args arguments) {

@@ -1,5 +1,5 @@
 /// The game's log: each message is one line of "log.txt" in the persistent data folder.
-/// A failure to write the file passes to the caller.
+/// A line that the file does not take is lost, and only it: the console is told once, and the next line tries again.
 #pragma once
 
 #include <functional>
@@ -21,10 +21,9 @@ extern std::function<void(std::string_view)> report;
 void Log(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
-/// An error of the disk that the log file is on: the console is told first, and a log file that cannot take the line
-/// is passed over.
+/// An error of the disk that the log file is on, which the log file may well not take: the console is told too.
 void LogDiskError(std::string_view message);
-/// Writes whatever the level, and reports even when the file cannot be written.
+/// Writes whatever the level, then reports.
 void OnException(std::string_view text);
 void WriteToFile(LogLevel messageLevel, std::string_view message);
 

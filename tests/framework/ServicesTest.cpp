@@ -187,11 +187,34 @@ TEST_F(LogFile, KeepsMessagesFromTheLevelUpAfterOneByteOrderMark) {
     EXPECT_EQ(reported, "c");
 }
 
-TEST_F(LogFile, WhenItCannotBeWrittenExceptionsAreStillReported) {
-    std::filesystem::create_directory(path);
-    EXPECT_THROW(Debug::Log("a"), Error);
-    Debug::OnException("b");
-    EXPECT_EQ(reported, "b");
+/// A line that cannot be written is lost alone: the console hears of it once for each time that the file fails, and
+/// the next line tries the file again.
+TEST_F(LogFile, ThatCannotBeWrittenCostsOnlyItsLines) {
+    std::vector<std::string> notices;
+    const Lifetime listening;
+    LogStream().Add(
+        [&](const LogMessage& message) {
+            if (message.kind != LogKind::Info) notices.push_back(message.condition);
+        },
+        listening.Token());
+    for (size_t outage = 1; outage <= 2; ++outage) {
+        std::filesystem::create_directory(path);
+        Debug::Log("lost");
+        Debug::LogError("lost {}", outage);
+        Debug::OnException("reported");
+        ASSERT_EQ(notices.size(), outage);
+        EXPECT_NE(notices.back().find("log.txt"), std::string::npos) << notices.back();
+        EXPECT_TRUE(notices.back().ends_with("Is a directory")) << notices.back();
+
+        std::filesystem::remove(path);
+        Debug::LogWarning("back");
+        Debug::LogWarning("again");
+        const std::string text = ReadBytes(path);
+        const std::string date = text.substr(byteOrderMark.size(), 19);
+        EXPECT_EQ(text, fmt::format("{0}{1}:Warning : back\n{1}:Warning : again\n", byteOrderMark, date));
+        std::filesystem::remove(path);
+    }
+    EXPECT_EQ(reported, "reportedreported");
 }
 
 /// An engine whose content is one language table.

@@ -13,10 +13,12 @@
 #include "data/records/PlayerData.h"
 #include "engine/io/Json.h"
 #include "framework/AppContext.h"
+#include "framework/Debug.h"
 #include "framework/GameConfig.h"
 #include "framework/PackUtil.h"
 #include "framework/app/GameApp.h"
 #include "hotupdate/managers/DataManager.h"
+#include "support/BattleFixture.h"
 #include "support/GameFixture.h"
 
 namespace horde {
@@ -25,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int usualKills = 16;
+constexpr size_t dateLength = std::string_view("2023-11-15 06:13:20").size();
 
 /// Writes the number into the first and the last record of the file, so that a mixture of two saves would show.
 void SaveNumber(int number) {
@@ -194,24 +197,41 @@ struct ReadOnlyDisk {
     std::vector<std::pair<Path, fs::perms>> before;
 };
 
+/// A folder where the log file should be. The file is put aside meanwhile, and back afterwards.
+struct LogInItsPlace {
+    static constexpr std::string_view complaint = "Is a directory";
+
+    explicit LogInItsPlace(const Path& folder) : log(folder / "log.txt"), aside(folder / "log.aside") {
+        if (fs::exists(log)) fs::rename(log, aside);
+        fs::create_directory(log);
+    }
+    ~LogInItsPlace() {
+        fs::remove(log);
+        if (fs::exists(aside)) fs::rename(aside, log);
+    }
+
+    const Path log;
+    const Path aside;
+};
+
 using Faults = testing::Types<FullDisk, ReadOnlyDisk>;
 
 template <class Fault>
 class FaultyDisk : public GameFixture {};
 TYPED_TEST_SUITE(FaultyDisk, Faults);
 
-/// The errors logged while it lives.
-class Errors {
+/// The messages of one kind that the console is given while it lives.
+class Said {
 public:
-    Errors() {
+    explicit Said(LogKind kind) {
         LogStream().Add(
-            [this](const LogMessage& message) {
-                if (message.kind == LogKind::Error) said.push_back(message.condition);
+            [this, kind](const LogMessage& message) {
+                if (message.kind == kind) said.push_back(message.condition);
             },
             listening.Token());
     }
 
-    /// Expects one error, which begins with `beginning` and ends with the fault's own words.
+    /// Expects one message, which begins with `beginning` and ends with the fault's own words.
     template <class Fault>
     void ExpectOne(std::string_view beginning) const {
         ASSERT_EQ(said.size(), 1u) << testing::PrintToString(said);
@@ -228,7 +248,7 @@ TYPED_TEST(FaultyDisk, IsSaidOnceAndLeavesTheLastSaveWholeUntilItIsMended) {
     SaveNumber(1);
     this->Step();
     const std::string lastSave = ReadBytes(DataManager::SaveFile());
-    const Errors errors;
+    const Said errors(LogKind::Error);
     {
         const TypeParam fault(this->dataFolder.path);
         SaveNumber(2);
@@ -268,26 +288,110 @@ protected:
         EXPECT_FALSE(fs::exists(PackUtil::StoredPack() += ".tmp"));
     }
 
+    /// The fault has been said once, and the start goes on with the new pack now that it is gone.
+    template <class Fault>
+    void ExpectTheStartToHaveWaited() {
+        EXPECT_FALSE(AppContext::IsReady());
+        errors.ExpectOne<Fault>("Cannot store the pack, and will try again: ");
+        ASSERT_TRUE(RunUntil([] { return AppContext::IsReady(); }));
+        EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == pack);
+    }
+
     const std::string oldPack = MakePack(tables, "old module", privateKey);
-    const Errors errors;
+    const Said errors{LogKind::Error};
 };
 
 TEST_F(PackOnFaultyDisk, ThatIsNearlyFullIsSaidOnceAndTheStartWaitsForIt) {
     constexpr rlim_t roomForTheLogButNotThePack = 100'000;
     LaunchAndStrike<FullDisk>(roomForTheLogButNotThePack);
-    EXPECT_FALSE(AppContext::IsReady());
-    errors.ExpectOne<FullDisk>("Cannot store the pack, and will try again: ");
-    ASSERT_TRUE(RunUntil([] { return AppContext::IsReady(); }));
-    EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == pack);
+    ExpectTheStartToHaveWaited<FullDisk>();
 }
 
-/// The log is refused too, and the start, whose log lines pass their failure on, ends with a report that says why.
-/// The pack is left as it was.
-TEST_F(PackOnFaultyDisk, ThatIsReadOnlyStopsTheStartWithAReport) {
+/// The log is refused too, which costs its lines and nothing else.
+TEST_F(PackOnFaultyDisk, ThatIsReadOnlyIsSaidOnceAndTheStartWaitsForIt) {
     LaunchAndStrike<ReadOnlyDisk>();
-    const std::vector<std::string> problems = TakeProblems();
-    ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
-    EXPECT_NE(problems[0].find(ReadOnlyDisk::complaint), std::string::npos) << problems[0];
+    ExpectTheStartToHaveWaited<ReadOnlyDisk>();
+}
+
+constexpr int levelUpLevel = 990001;
+
+/// A battle whose log is refused for a while.
+template <class Fault>
+class BattleOnFaultyDisk : public BattleFixture {
+protected:
+    BattleOnFaultyDisk() { AddLevel(levelUpLevel, {10, 20, 30}); }
+
+    Path LogPath() const { return dataFolder.path / "log.txt"; }
+
+    /// The battle's clock goes on, and a level-up opens its offer, all of which logs.
+    void ExpectTheBattleToGoOn() {
+        const float clock = Level().Time();
+        RunFor(1);
+        EXPECT_GT(Level().Time(), clock + 0.9f);
+        const int offers = TimesOpened(UIConfig::UISelectSkill);
+        Level().CollectExp(Level().ExpNeed);
+        RunFor(1);
+        EXPECT_EQ(TimesOpened(UIConfig::UISelectSkill), offers + 1);
+    }
+
+    /// Once the fault is gone, taking the offer is logged.
+    void ExpectLinesAgain() {
+        AnswerWindows();
+        EXPECT_NE(ReadText(LogPath()).find(":Log : 选择了技能\n"), std::string::npos);
+    }
+
+    const Said notices{LogKind::Warning};
+};
+
+using LogFaults = testing::Types<LogInItsPlace, FullDisk, ReadOnlyDisk>;
+TYPED_TEST_SUITE(BattleOnFaultyDisk, LogFaults);
+
+TYPED_TEST(BattleOnFaultyDisk, GoesOnWithoutItsLogAndLogsAgainOnceItIsMended) {
+    this->EnterLevel(levelUpLevel);
+    this->PlayFor(1);
+    const std::string before = ReadBytes(this->LogPath());
+    {
+        const TypeParam fault(this->dataFolder.path);
+        this->ExpectTheBattleToGoOn();
+        this->notices.template ExpectOne<TypeParam>("The log is lost until it can be written again: ");
+    }
+    const std::string mended = ReadBytes(this->LogPath());
+    EXPECT_EQ(mended.substr(0, before.size()), before);
+    EXPECT_EQ(mended.find("弹出选技能", before.size()), std::string::npos) << "a line of the fault was kept";
+    this->ExpectLinesAgain();
+}
+
+using LogFolderAtTheStart = BattleOnFaultyDisk<LogInItsPlace>;
+
+TEST_F(LogFolderAtTheStart, LeavesTheStartAndTheFirstBattleRunning) {
+    std::optional<LogInItsPlace> fault(std::in_place, dataFolder.path);
+    Boot(Visitor::New);
+    ASSERT_TRUE(Entities().player);
+    PlayFor(1);
+    ExpectTheBattleToGoOn();
+    notices.ExpectOne<LogInItsPlace>("The log is lost until it can be written again: ");
+    fault.reset();
+    ExpectLinesAgain();
+    EXPECT_TRUE(ReadBytes(LogPath()).starts_with(byteOrderMark));
+}
+
+using NearlyFullDisk = GameFixture;
+
+/// A line that the disk takes only a part of is taken back, so that the next line does not begin in its middle.
+TEST_F(NearlyFullDisk, TakesWholeLinesOfTheLogOrNone) {
+    Boot();
+    const Path log = dataFolder.path / "log.txt";
+    const std::string before = ReadBytes(log);
+    {
+        const FullDisk fault(dataFolder.path, before.size() + 10);
+        Debug::Log("a line that is longer than the room left");
+    }
+    Debug::Log("a line for the room made");
+    const std::string after = ReadBytes(log);
+    ASSERT_EQ(after.substr(0, before.size()), before);
+    const std::string added = after.substr(before.size());
+    constexpr std::string_view line = ":Log : a line for the room made\n";
+    EXPECT_TRUE(added.ends_with(line) && added.size() == dateLength + line.size()) << added;
 }
 
 using UnmovableSave = GameFixture;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -41,6 +42,18 @@ public:
             const ssize_t count = write(descriptor, bytes.data(), bytes.size());
             Check(count >= 0 || errno == EINTR, "write");
             if (count > 0) bytes.remove_prefix(count);
+        }
+    }
+
+    /// All of the bytes at the end, or none: a disk that takes only some of them is given back the room.
+    void Append(std::string_view bytes) const {
+        const off_t end = lseek(descriptor, 0, SEEK_END);
+        try {
+            Write(bytes);
+        } catch (...) {
+            // Should this fail too, the caller still hears of the write.
+            if (end >= 0) std::ignore = ftruncate(descriptor, end);
+            throw;
         }
     }
 
@@ -89,7 +102,7 @@ void ReplaceFile(const Path& path, std::string_view bytes, FileAccess access) {
 }
 
 void AppendToFile(const Path& path, std::string_view bytes) {
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Append(bytes);
 }
 
 }  // namespace horde

@@ -20,6 +20,7 @@ enum class FileAccess { Everyone, OwnerOnly };
 
 /// Writes a temporary file, syncs it and renames it, so that `path` always holds the old bytes or the new ones.
 void ReplaceFile(const Path& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
+/// Adds all of the bytes at the end or, when the disk refuses some of them, none.
 void AppendToFile(const Path& path, std::string_view bytes);
 
 }  // namespace horde
