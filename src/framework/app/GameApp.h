@@ -117,6 +117,9 @@ private:
     int errorCount = 0;
     bool bDownloadLua = false;
     bool storeFailing = false;  // the disk has refused the pack in this run, and that has been said
+    // Why a stored or a downloaded pack was refused has been said in this run.
+    bool storedRefusalSaid = false;
+    bool downloadRefusalSaid = false;
     std::string RemoteMd5;
     bool hasInit = false;   // the first synchronisation has released the start
     bool loggedIn = false;  // the player's record is loaded and analytics knows the account
