@@ -46,11 +46,17 @@ protected:
         };
     }
 
+    std::string SplashLine() { return App().splash->loadingTextText().text; }
+    std::string StoppedLine() const {
+        return fmt::format("启动已停止，原因见日志 {}", (dataFolder.path / "log.txt").string());
+    }
+
     /// Launches a start that must stop with one reported exception, and gives that exception's text.
     std::string FailedStart() {
         Launch();
         RunFor(1);
         EXPECT_TRUE(App().splash);
+        EXPECT_EQ(SplashLine(), StoppedLine());
         EXPECT_EQ(Requests("/game/report.php"), 1);
         const Texts problems = TakeProblems();
         return problems.size() == 1 ? problems[0] : "";
@@ -214,6 +220,7 @@ protected:
         EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), stored);
         EXPECT_EQ(ReadBytes(DigestFile()), "\xEF\xBB\xBF" + StringEncrypt::PackDigest(stored));
         EXPECT_EQ(ports.loader.loads, 0);
+        EXPECT_TRUE(SplashLine().starts_with("加载服务器资源包")) << SplashLine();
         EXPECT_EQ(Split(LogText(), "Refused the pack").size(), refusalsSaid + 1) << LogText();
 
         pack = MakeGoodPack();
@@ -259,6 +266,19 @@ TEST_F(BootTest, AStartThatFailedAmongTheManagersIgnoresTheHostAndQuitsQuietly) 
     Step();
     engine.Quit();
     EXPECT_TRUE(ports.analytics.events.empty());
+}
+
+TEST_F(BootTest, TheSplashSaysWhenTheStartHasStoppedButNotWhileItRetries) {
+    SpoilAnswers("Lua.pack", 2, [](WebRequest& request) { request.error = "503"; });
+    tables.erase("SoundConfig");  // the tables' facade cannot start without it
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Requests("Lua.pack") == 2; }));
+    Step();
+    EXPECT_EQ(SplashLine(), "加载服务器资源包25%");
+    ASSERT_TRUE(RunUntil([&] { return Requests("/game/report.php") == 1; }));
+    Step();
+    EXPECT_EQ(SplashLine(), StoppedLine());
+    EXPECT_EQ(TakeProblems().size(), 1u);
 }
 
 TEST_F(BootTest, TheSplashFollowsProgressWhichNeverFallsWithinAPhase) {

@@ -73,6 +73,8 @@ public:
 
     GameLoadingState state = GameLoadingState::LoadingHotFix;
     float loadingPro = 0;
+    /// A step of the start has ended in an exception, and the start will go no further.
+    bool stopped = false;
 
     Handle<UISplash> splash;
     Handle<UIEntry> uiEntry;
@@ -93,6 +95,8 @@ private:
 
     void BindChooser();
     void StartGame();
+    /// Runs a step of the start. Its exception still ends the routine, but marks the start as stopped first.
+    Task Stoppable(Task step);
     void InitContext(const HotModule& assembly);
     Task InitGame();
     void EnterFirstScene();

@@ -78,7 +78,7 @@ std::string GameApp::GetWebRequestPath(std::string_view name) {
 }
 
 void GameApp::HotUpdate() {
-    StartRoutine(DownLoadAssets());
+    StartRoutine(Stoppable(DownLoadAssets()));
 }
 
 Task GameApp::DownLoadAssets() {

@@ -1,5 +1,6 @@
 #include "framework/app/UISplash.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/Register.h"
 #include "framework/app/GameApp.h"
 
@@ -18,6 +19,11 @@ std::string_view PhaseText(GameLoadingState state) {
     return {};
 }
 
+/// In place of the phase once the start has stopped, so that a stop does not look like a wait.
+std::string StoppedText() {
+    return fmt::format("启动已停止，原因见日志 {}", (Engine::Current().folders.persistent / "log.txt").string());
+}
+
 }  // namespace
 
 HORDE_COMPONENT(UISplash);
@@ -28,7 +34,11 @@ void UISplash::UpdateLoading() {
     RectTransform& bar = maskRectTransform();
     bar.SetSizeDelta({barWidth * std::min(static_cast<float>(percent) / 100, 1.0f), bar.SizeDelta().y});
     const std::string_view phase = PhaseText(app.state);
-    loadingTextText().text = phase.empty() ? "" : fmt::format("{}{}%", phase, percent);
+    if (app.stopped) {
+        loadingTextText().text = StoppedText();
+    } else {
+        loadingTextText().text = phase.empty() ? "" : fmt::format("{}{}%", phase, percent);
+    }
 }
 
 void UISplash::UpdateVersion(std::string_view text) {
