@@ -48,7 +48,7 @@ protected:
 
     std::string SplashLine() { return App().splash->loadingTextText().text; }
     std::string StoppedLine() const {
-        return fmt::format("启动已停止，原因见日志 {}", (dataFolder.path / "log.txt").string());
+        return fmt::format("启动已停止，见日志 {}", (dataFolder.path / "log.txt").string());
     }
 
     /// Launches a start that must stop with one reported exception, and gives that exception's text.

@@ -8,6 +8,7 @@ namespace horde {
 namespace {
 
 constexpr float barWidth = 750;
+constexpr float stoppedFontSize = 22;  // small enough for the log's path to fit on the line
 
 std::string_view PhaseText(GameLoadingState state) {
     switch (state) {
@@ -21,7 +22,7 @@ std::string_view PhaseText(GameLoadingState state) {
 
 /// In place of the phase once the start has stopped, so that a stop does not look like a wait.
 std::string StoppedText() {
-    return fmt::format("启动已停止，原因见日志 {}", (Engine::Current().folders.persistent / "log.txt").string());
+    return fmt::format("启动已停止，见日志 {}", (Engine::Current().folders.persistent / "log.txt").string());
 }
 
 }  // namespace
@@ -35,6 +36,7 @@ void UISplash::UpdateLoading() {
     bar.SetSizeDelta({barWidth * std::min(static_cast<float>(percent) / 100, 1.0f), bar.SizeDelta().y});
     const std::string_view phase = PhaseText(app.state);
     if (app.stopped) {
+        loadingTextText().fontSize = stoppedFontSize;
         loadingTextText().text = StoppedText();
     } else {
         loadingTextText().text = phase.empty() ? "" : fmt::format("{}{}%", phase, percent);
