@@ -59,9 +59,9 @@ void CollectFolder(const Path& folder, const std::string& prefix, const std::vec
 }
 
 /// Unscrambles the header in place and reads it, trusting none of its numbers.
-Index ReadHeader(std::string& bytes, const Path& path) {
+Index ReadHeader(std::string& bytes, std::string_view source) {
     const auto require = [&](bool sound, std::string_view problem) {
-        if (!sound) Fail("damaged pack {}: {}", path.string(), problem);
+        if (!sound) Fail("damaged pack {}: {}", source, problem);
     };
     const int64_t size = std::ssize(bytes);
     require(size >= headerStart, "it ends before its header");
@@ -159,8 +159,18 @@ void wbunit(std::string& file, char byte, char key) {
 std::string prepare(const Path& path) {
     packIndex.clear();
     std::string bytes = ReadBytes(path);
-    if (!bytes.empty()) packIndex = ReadHeader(bytes, path);
+    if (!bytes.empty()) packIndex = ReadHeader(bytes, path.string());
     return bytes;
+}
+
+InMemory::InMemory(std::string bytes, std::string_view source) : bytes(std::move(bytes)) {
+    if (!this->bytes.empty()) index = ReadHeader(this->bytes, source);
+}
+
+std::string InMemory::Get(std::string_view name) const {
+    const auto found = index.find(name);
+    if (found == index.end()) Fail("the pack has no entry {}", name);
+    return BlockData(std::string_view(bytes).substr(found->second.start, found->second.length));
 }
 
 std::string Get(std::string_view name) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 
 namespace horde {
@@ -42,6 +43,20 @@ void wbunit(std::string& file, char byte, char key);
 
 /// Indexes a pack, and returns its bytes with the header unscrambled. A damaged pack throws and leaves no index.
 std::string prepare(const Path& path);
+/// A pack held in memory and indexed on its own: the stored pack's index is left alone.
+class InMemory {
+public:
+    /// A damaged pack throws, naming `source`.
+    InMemory(std::string bytes, std::string_view source);
+    bool Contains(std::string_view name) const { return index.contains(name); }
+    /// A name that the pack lacks throws.
+    std::string Get(std::string_view name) const;
+
+private:
+    std::string bytes;
+    NameMap<FileData> index;
+};
+
 /// An entry's data. Always reads the stored pack, whichever file was indexed.
 std::string Get(std::string_view name);
 FileData GetData(std::string_view name);

@@ -180,13 +180,20 @@ TEST_F(Launch, ARepublishedPackIsPickedUpAtTheNextStart) {
     EXPECT_TRUE(PackIsCurrent());
 }
 
-TEST_F(Launch, ATamperedModuleIsNeverLoadedAndTheExceptionIsReported) {
-    Republish("HotUpdate.dll.bytes", "still a shared object that would load");
+TEST_F(Launch, ATamperedModuleIsNeitherStoredNorLoadedButFetchedAgain) {
     Serve();
     Start();
-    ASSERT_TRUE(Says(reports, "its signature is wrong"));
-    EXPECT_TRUE(Holds(reports, R"({"channel":"Test","content":"Exception: cond--)"));
+    ASSERT_TRUE(ManagersStart());
+    Quit();
+    const std::string stored = ReadBytes(storedPack);
+
+    Republish("HotUpdate.dll.bytes", "still a shared object that would load");
+    Start();
+    ASSERT_TRUE(Says(log, "its signature is wrong"));
+    EXPECT_TRUE(Eventually([&] { return Split(ReadText(log), "下载http").size() > 2; }));
     EXPECT_FALSE(ModuleIsLoaded());
+    EXPECT_EQ(ReadBytes(storedPack), stored);
+    EXPECT_FALSE(Holds(reports, "Exception"));
 }
 
 TEST_F(Launch, AWrongCommandOrIdIsRefusedByName) {

@@ -46,17 +46,43 @@ protected:
         };
     }
 
+    std::string SplashLine() { return App().splash->loadingTextText().text; }
+    std::string StoppedLine() const {
+        return fmt::format("启动已停止，见日志 {}", (dataFolder.path / "log.txt").string());
+    }
+
     /// Launches a start that must stop with one reported exception, and gives that exception's text.
     std::string FailedStart() {
         Launch();
         RunFor(1);
         EXPECT_TRUE(App().splash);
+        EXPECT_EQ(SplashLine(), StoppedLine());
         EXPECT_EQ(Requests("/game/report.php"), 1);
         const Texts problems = TakeProblems();
         return problems.size() == 1 ? problems[0] : "";
     }
 
     bool RunUntilManagers() { return RunUntil(AppContext::IsReady); }
+
+    /// Steps until `done` holds, and counts the times that the network tip came up meanwhile.
+    int TipsUntil(const std::function<bool()>& done) {
+        int tips = 0;
+        bool wasShown = false;
+        EXPECT_TRUE(RunUntil([&] {
+            const bool shown = App().network->ActiveSelf();
+            tips += shown && !wasShown;
+            wasShown = shown;
+            return done();
+        }));
+        return tips;
+    }
+
+    void Store(const std::string& stored) {
+        ReplaceFile(PackUtil::StoredPack(), stored);
+        ReplaceFile(DigestFile(), "\xEF\xBB\xBF" + StringEncrypt::PackDigest(stored));
+    }
+
+    std::string LogText() const { return ReadTextIfExists(dataFolder.path / "log.txt").value_or(""); }
 };
 
 TEST_F(BootTest, AReturningPlayerDownloadsThePackAndArrivesHomeToMusic) {
@@ -148,15 +174,7 @@ TEST_F(BootTest, SurvivesAServerThatFailsAndThenAnswers) {
         SpoilAnswers(ending, 3, [](WebRequest& request) { request.error = "503"; });
     }
     Launch();
-    int tips = 0;
-    bool wasShown = false;
-    ASSERT_TRUE(RunUntil([&] {
-        const bool shown = App().network->ActiveSelf();
-        tips += shown && !wasShown;
-        wasShown = shown;
-        return AppContext::IsReady();
-    }));
-    EXPECT_EQ(tips, 1 + 3 + 3);  // server time shows it once for a run of failures
+    EXPECT_EQ(TipsUntil(AppContext::IsReady), 1 + 3 + 3);  // server time shows it once for a run of failures
     EXPECT_NEAR(ports.clock.now, 9 * 0.5, 0.5);
     EXPECT_EQ(Requests("Lua.meta"), 4);
 }
@@ -176,29 +194,68 @@ TEST_F(BootTest, APackPublishedBetweenTheTwoRequestsIsPickedUp) {
     EXPECT_EQ(PackUtil::Get(GameApp::moduleEntry), "newer code");
 }
 
-enum class Forgery { ChangedModule, NoSignature, OtherKey, NoKey, NoModule };
-HORDE_ENUM_NAMES(Forgery, ChangedModule, NoSignature, OtherKey, NoKey, NoModule)
+enum class Forgery { ChangedModule, NoSignature, OtherKey, NoModule, DamagedIndex, TruncatedEntry };
+HORDE_ENUM_NAMES(Forgery, ChangedModule, NoSignature, OtherKey, NoModule, DamagedIndex, TruncatedEntry)
 
-class ForgeryTest : public BootTest, public testing::WithParamInterface<Forgery> {};
+/// A pack that the server vouches for with a matching digest, but that must not be used.
+class ForgeryTest : public BootTest, public testing::WithParamInterface<Forgery> {
+protected:
+    std::string Forged() const {
+        using enum Forgery;
+        const Forgery forgery = GetParam();
+        const std::string key = forgery == OtherKey ? Ed25519::MakeKeyPair().privateKey : privateKey;
+        PackUtil::Entries entries;
+        entries.Set("Table.txt", "a table");
+        if (forgery != NoModule) entries.Set("HotUpdate.dll.bytes", forgery == ChangedModule ? "evil" : "code");
+        if (forgery != NoSignature) entries.Set("HotUpdate.dll.sig", Ed25519::Sign(key, "code"));
+        std::string bytes = PackUtil::write(entries);
+        if (forgery == DamagedIndex) bytes[4] ^= 0x40;  // the header's length, far past the end
+        if (forgery == TruncatedEntry) bytes.resize(bytes.size() - 3);
+        return bytes;
+    }
 
-TEST_P(ForgeryTest, NeverReachesTheLoader) {
-    using enum Forgery;
-    const Forgery forgery = GetParam();
-    const std::string key = forgery == OtherKey ? Ed25519::MakeKeyPair().privateKey : privateKey;
-    PackUtil::Entries entries;
-    if (forgery != NoModule) entries.Set("HotUpdate.dll.bytes", forgery == ChangedModule ? "evil" : "code");
-    if (forgery != NoSignature) entries.Set("HotUpdate.dll.sig", Ed25519::Sign(key, "code"));
-    if (forgery == NoKey) Settings::Current().modulePublicKey.clear();
-    pack = PackUtil::write(entries);
+    /// The forgery is fetched again and again, and never stored or loaded, until the server publishes a good pack.
+    void ExpectRefusalsUntilAGoodPack(const std::string stored, int fetches, size_t refusalsSaid) {
+        EXPECT_EQ(TipsUntil([&] { return Requests("Lua.pack") == fetches; }), fetches);
+        EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), stored);
+        EXPECT_EQ(ReadBytes(DigestFile()), "\xEF\xBB\xBF" + StringEncrypt::PackDigest(stored));
+        EXPECT_EQ(ports.loader.loads, 0);
+        EXPECT_TRUE(SplashLine().starts_with("加载服务器资源包")) << SplashLine();
+        EXPECT_EQ(Split(LogText(), "Refused the pack").size(), refusalsSaid + 1) << LogText();
 
-    EXPECT_TRUE(FailedStart().find(forgery == NoModule ? "HotUpdate.dll.bytes" : "cannot load") != std::string::npos);
-    EXPECT_EQ(ports.loader.loads, 0);
+        pack = MakeGoodPack();
+        ASSERT_TRUE(RunUntilManagers());
+        EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), pack);
+        EXPECT_EQ(ports.loader.loads, 1);
+    }
+};
+
+TEST_P(ForgeryTest, LeavesTheStoredPackAsItWasAndIsFetchedAgain) {
+    const std::string old = MakeGoodPack("old code");
+    Store(old);
+    pack = Forged();
+    Launch();
+    ExpectRefusalsUntilAGoodPack(old, 3, 1);
+}
+
+TEST_P(ForgeryTest, StoredByAnOlderBuildIsFetchedAgainInsteadOfStoppingTheStart) {
+    pack = Forged();
+    Store(pack);
+    Launch();
+    ExpectRefusalsUntilAGoodPack(pack, 2, 2);  // the stored pack, then the downloaded one
 }
 
 INSTANTIATE_TEST_SUITE_P(Boot, ForgeryTest,
                          testing::Values(Forgery::ChangedModule, Forgery::NoSignature, Forgery::OtherKey,
-                                         Forgery::NoKey, Forgery::NoModule),
+                                         Forgery::NoModule, Forgery::DamagedIndex, Forgery::TruncatedEntry),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_F(BootTest, WithoutAModuleKeyNoPackIsStoredAndTheStartStops) {
+    Settings::Current().modulePublicKey.clear();
+    EXPECT_NE(FailedStart().find("modulePublicKey"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(PackUtil::StoredPack()));
+    EXPECT_EQ(ports.loader.loads, 0);
+}
 
 TEST_F(BootTest, AStartThatFailedAmongTheManagersIgnoresTheHostAndQuitsQuietly) {
     tables.erase("SoundConfig");
@@ -209,6 +266,19 @@ TEST_F(BootTest, AStartThatFailedAmongTheManagersIgnoresTheHostAndQuitsQuietly) 
     Step();
     engine.Quit();
     EXPECT_TRUE(ports.analytics.events.empty());
+}
+
+TEST_F(BootTest, TheSplashSaysWhenTheStartHasStoppedButNotWhileItRetries) {
+    SpoilAnswers("Lua.pack", 2, [](WebRequest& request) { request.error = "503"; });
+    tables.erase("SoundConfig");  // the tables' facade cannot start without it
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Requests("Lua.pack") == 2; }));
+    Step();
+    EXPECT_EQ(SplashLine(), "加载服务器资源包25%");
+    ASSERT_TRUE(RunUntil([&] { return Requests("/game/report.php") == 1; }));
+    Step();
+    EXPECT_EQ(SplashLine(), StoppedLine());
+    EXPECT_EQ(TakeProblems().size(), 1u);
 }
 
 TEST_F(BootTest, TheSplashFollowsProgressWhichNeverFallsWithinAPhase) {

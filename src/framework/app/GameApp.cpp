@@ -118,14 +118,31 @@ void GameApp::InitContext(const HotModule& assembly) {
         "start_login",
         {{"first_begin", player.IsFirstPlay()}, {"log_type", 1}, {"push_id", 1}, {"is_new", player.IsNewPlayer()}});
 
-    StartRoutine(InitGame());
+    StartRoutine(Stoppable(InitGame()));
     Debug::Log("Init Context");
+}
+
+Task GameApp::Stoppable(Task step) {
+    try {
+        co_await step;
+    } catch (...) {
+        stopped = true;
+        throw;
+    }
 }
 
 Task GameApp::InitGame() {
     co_await AppContext::Asset().AsyncBundle();
     UpdateLoadingState(GameLoadingState::LoadingNecessary, 0);
-    AppContext::Asset().Preload(Resource::Preload, [this] { EnterFirstScene(); });
+    AppContext::Asset().Preload(Resource::Preload, [this] {
+        // Not a routine of the boot's, so the stop is marked here.
+        try {
+            EnterFirstScene();
+        } catch (...) {
+            stopped = true;
+            throw;
+        }
+    });
 }
 
 void GameApp::EnterFirstScene() {

@@ -73,6 +73,8 @@ public:
 
     GameLoadingState state = GameLoadingState::LoadingHotFix;
     float loadingPro = 0;
+    /// A step of the start has ended in an exception, and the start will go no further.
+    bool stopped = false;
 
     Handle<UISplash> splash;
     Handle<UIEntry> uiEntry;
@@ -93,6 +95,8 @@ private:
 
     void BindChooser();
     void StartGame();
+    /// Runs a step of the start. Its exception still ends the routine, but marks the start as stopped first.
+    Task Stoppable(Task step);
     void InitContext(const HotModule& assembly);
     Task InitGame();
     void EnterFirstScene();
@@ -117,6 +121,9 @@ private:
     int errorCount = 0;
     bool bDownloadLua = false;
     bool storeFailing = false;  // the disk has refused the pack in this run, and that has been said
+    // Why a stored or a downloaded pack was refused has been said in this run.
+    bool storedRefusalSaid = false;
+    bool downloadRefusalSaid = false;
     std::string RemoteMd5;
     bool hasInit = false;   // the first synchronisation has released the start
     bool loggedIn = false;  // the player's record is loaded and analytics knows the account

@@ -30,13 +30,34 @@ Task ShowProgressOf(std::shared_ptr<WebRequest> request, float from, float share
     }
 }
 
-/// The pack's digest comes from the same server as the pack, so it proves nothing about who wrote the code.
-void CheckSignature(std::string_view module) {
+/// The key that the module must be signed for. Without one no module can load, and the start stops.
+std::string ModuleKey() {
     const std::optional<std::string> key = FromHex(Settings::Current().modulePublicKey);
     if (!key || key->empty()) Fail("cannot load the module: the setting modulePublicKey holds no key");
-    if (!PackUtil::ContainFile(GameApp::signatureEntry)) Fail("cannot load the module: it has no signature");
-    if (!Ed25519::Verify(*key, module, PackUtil::Get(GameApp::signatureEntry))) {
-        Fail("cannot load the module: its signature is wrong");
+    return *key;
+}
+
+/// The pack's digest comes from the same server as the pack, so it proves nothing about who wrote the code.
+void CheckSignature(std::string_view key, std::string_view module, const std::optional<std::string>& signature) {
+    if (!signature) Fail("cannot load the module: it has no signature");
+    if (!Ed25519::Verify(key, module, *signature)) Fail("cannot load the module: its signature is wrong");
+}
+
+/// Whether a pack's index reads whole and its module's signature holds. A pack that is not must neither replace the
+/// stored one nor stand for it; why is said the first time in a run, as `said` records.
+bool IsWhole(std::string bytes, std::string_view source, bool& said) {
+    const std::string key = ModuleKey();  // outside the try: a missing key is the deployment's fault, not the pack's
+    try {
+        const PackUtil::InMemory contents(std::move(bytes), source);
+        std::optional<std::string> signature;
+        if (contents.Contains(GameApp::signatureEntry)) signature = contents.Get(GameApp::signatureEntry);
+        CheckSignature(key, contents.Get(GameApp::moduleEntry), signature);
+        return true;
+    } catch (const std::exception& failure) {
+        if (!std::exchange(said, true)) {
+            Debug::LogError("Refused the pack {}, which will be fetched again: {}", source, failure.what());
+        }
+        return false;
     }
 }
 
@@ -57,7 +78,7 @@ std::string GameApp::GetWebRequestPath(std::string_view name) {
 }
 
 void GameApp::HotUpdate() {
-    StartRoutine(DownLoadAssets());
+    StartRoutine(Stoppable(DownLoadAssets()));
 }
 
 Task GameApp::DownLoadAssets() {
@@ -67,7 +88,10 @@ Task GameApp::DownLoadAssets() {
 
     const std::string module = PackUtil::Get(moduleEntry);
     Debug::Log("代码长度{}", module.size());
-    CheckSignature(module);
+    // Checked again as it is read: the file may have changed on the disk since it was checked.
+    std::optional<std::string> signature;
+    if (PackUtil::ContainFile(signatureEntry)) signature = PackUtil::Get(signatureEntry);
+    CheckSignature(ModuleKey(), module, signature);
     InitContext(Engine::Current().ports.modules.Load(module));
 }
 
@@ -112,7 +136,13 @@ Task GameApp::CheckRemotePack() {
     const bool sameText = ReadTextIfExists(StoredDigest()) == RemoteMd5;
     Debug::Log("md5{}", sameText ? "True" : "False");
     const Path pack = PackUtil::StoredPack();
-    bDownloadLua = !sameText || !std::filesystem::exists(pack) || StringEncrypt::GetFileMd5(pack) != RemoteMd5;
+    bDownloadLua = !sameText || !std::filesystem::exists(pack);
+    if (!bDownloadLua) {
+        std::string stored = ReadBytes(pack);
+        // A stored pack that fails the checks (a disk fault, or one that an older build stored) counts as missing.
+        bDownloadLua = StringEncrypt::PackDigest(stored) != RemoteMd5 ||
+                       !IsWhole(std::move(stored), pack.string(), storedRefusalSaid);
+    }
     if (!bDownloadLua) Debug::Log("lua no change");
 }
 
@@ -124,7 +154,8 @@ Task GameApp::DownloadPack() {
         Debug::Log("下载{}", address);
         co_await ShowProgressOf(request, supplementsShare, downloadShare);
 
-        if (request->Succeeded() && StringEncrypt::PackDigest(request->body) == RemoteMd5) {
+        if (request->Succeeded() && StringEncrypt::PackDigest(request->body) == RemoteMd5 &&
+            IsWhole(request->body, address, downloadRefusalSaid)) {
             showLoadingError(false);
             UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare + downloadShare);
             if (TryToStorePack(request->body)) co_return;

@@ -1,5 +1,6 @@
 #include "framework/app/UISplash.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/Register.h"
 #include "framework/app/GameApp.h"
 
@@ -7,6 +8,7 @@ namespace horde {
 namespace {
 
 constexpr float barWidth = 750;
+constexpr float stoppedFontSize = 22;  // small enough for the log's path to fit on the line
 
 std::string_view PhaseText(GameLoadingState state) {
     switch (state) {
@@ -16,6 +18,11 @@ std::string_view PhaseText(GameLoadingState state) {
         case GameLoadingState::LoadingGame: return "加载游戏场景";
     }
     return {};
+}
+
+/// In place of the phase once the start has stopped, so that a stop does not look like a wait.
+std::string StoppedText() {
+    return fmt::format("启动已停止，见日志 {}", (Engine::Current().folders.persistent / "log.txt").string());
 }
 
 }  // namespace
@@ -28,7 +35,12 @@ void UISplash::UpdateLoading() {
     RectTransform& bar = maskRectTransform();
     bar.SetSizeDelta({barWidth * std::min(static_cast<float>(percent) / 100, 1.0f), bar.SizeDelta().y});
     const std::string_view phase = PhaseText(app.state);
-    loadingTextText().text = phase.empty() ? "" : fmt::format("{}{}%", phase, percent);
+    if (app.stopped) {
+        loadingTextText().fontSize = stoppedFontSize;
+        loadingTextText().text = StoppedText();
+    } else {
+        loadingTextText().text = phase.empty() ? "" : fmt::format("{}{}%", phase, percent);
+    }
 }
 
 void UISplash::UpdateVersion(std::string_view text) {
