@@ -36,7 +36,13 @@ void Check(const Settings& settings) {
     if (!key.empty() && (key.size() != publicKeyDigits || !FromHex(key))) {
         Fail("modulePublicKey: expected {} hexadecimal digits", publicKeyDigits);
     }
-    if (settings.maxPackBytes <= 0) Fail("maxPackBytes: expected a number of bytes above 0");
+    const auto requireAboveZero = [](std::string_view key, int64_t value, std::string_view unit) {
+        if (value <= 0) Fail("{}: expected a number of {} above 0", key, unit);
+    };
+    requireAboveZero("maxPackBytes", settings.maxPackBytes, "bytes");
+    requireAboveZero("textSeconds", settings.textSeconds, "seconds");
+    requireAboveZero("minPackBytesPerSecond", settings.minPackBytesPerSecond, "bytes");
+    requireAboveZero("packRateSeconds", settings.packRateSeconds, "seconds");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "desktop/ChildProcess.h"
 #include "desktop/ForeignWindow.h"
+#include "desktop/Trickle.h"
 #include "desktop/net/LocalServer.h"
 #include "engine/io/Json.h"
 #include "framework/PackUtil.h"
@@ -165,6 +166,47 @@ TEST_F(Launch, APackPastTheLimitOfTheSettingsIsRefusedAndAskedForAgain) {
     ASSERT_TRUE(Eventually([&] { return Split(game->Output(), refusal).size() > 2; }));
     EXPECT_FALSE(fs::exists(storedPack));
     EXPECT_FALSE(Holds(log, "Init Context"));
+}
+
+TEST_F(Launch, ATimeAndAPackThatTrickleAreGivenUpAndAskedForAgain) {
+    using namespace std::chrono_literals;
+    // The first answer to each of the time and the pack comes two bytes at a time, for ever; the next ones at once.
+    std::atomic<bool> stopping = false;
+    std::atomic<int> timeAsked = 0;
+    std::atomic<int> packAsked = 0;
+    httplib::Server trickling;
+    trickling.Get("/match/common.php", [&](const httplib::Request&, httplib::Response& response) {
+        if (timeAsked++ == 0) return Send(response, {"1700000000", 2, 500ms, true}, stopping);
+        response.set_content(std::to_string(std::time(nullptr)), "text/plain");
+    });
+    trickling.Get(R"(/game/[^/]+/[^/]+/[^/]+/(Lua\.pack|Lua\.meta))",
+                  [&](const httplib::Request& request, httplib::Response& response) {
+                      std::string body = ReadBytes(published / request.matches[1].str());
+                      if (request.matches[1] == "Lua.pack" && packAsked++ == 0) {
+                          return Send(response, {std::move(body), 2, 100ms, true}, stopping);
+                      }
+                      response.set_content(body, "application/octet-stream");
+                  });
+    trickling.Post("/game/report.php", [](const httplib::Request&, httplib::Response&) {});
+    trickling.set_keep_alive_max_count(1);
+    const int port = trickling.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { trickling.listen_after_bind(); });
+    const std::string origin = fmt::format("http://127.0.0.1:{}", port);
+    ReplaceFile(data / "settings.json",
+                fmt::format(R"({{"contentAddress": "{0}/game", "timeAddress": "{0}/match/common.php",
+                               "reportAddress": "{0}/game/report.php", "textSeconds": 2, "packRateSeconds": 2,
+                               "minPackBytesPerSecond": 1000}})",
+                            origin));
+
+    Start();
+    EXPECT_TRUE(ManagersStart());
+    stopping = true;
+    trickling.stop();
+    EXPECT_TRUE(Holds(output, "common.php: timed out: no whole answer within 2 s"));
+    EXPECT_TRUE(Holds(output, "Lua.pack: too slow: "));
+    EXPECT_EQ(timeAsked, 2);
+    EXPECT_EQ(packAsked, 2);
+    EXPECT_TRUE(PackIsCurrent());
 }
 
 TEST_F(Launch, ARepublishedPackIsPickedUpAtTheNextStart) {

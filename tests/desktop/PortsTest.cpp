@@ -2,6 +2,7 @@
 
 #include "desktop/ChildProcess.h"
 #include "desktop/SettingsFile.h"
+#include "desktop/Trickle.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/SharedObjectLoader.h"
 #include "desktop/net/CurlHttp.h"
@@ -186,7 +187,7 @@ TEST_F(Sockets, ABodyPastItsLimitFailsTheRequestAndIsNeverTakenWhole) {
         SCOPED_TRACE(fmt::format("{} bytes with {} under a limit of {}", size, kind, bodyLimit));
         sent = 0;
         WebRequest request{.url = fmt::format("http://127.0.0.1:{}/{}/{}", port, kind, size)};
-        if (bodyLimit != textLimit) request.bodyLimit = bodyLimit;  // else the default
+        if (bodyLimit != textLimit) request.bounds.bodyLimit = bodyLimit;  // else the default
         const WebRequest answered = Exchange(std::move(request));
         if (whole) {
             EXPECT_TRUE(answered.Succeeded()) << answered.error;
@@ -199,6 +200,71 @@ TEST_F(Sockets, ABodyPastItsLimitFailsTheRequestAndIsNeverTakenWhole) {
         }
     }
     server.stop();
+}
+
+TEST_F(Sockets, AStalledOrTricklingTransferFailsAtItsBoundAndASlowHonestOneArrives) {
+    using namespace std::chrono_literals;
+    std::atomic<bool> stopping = false;
+    httplib::Server server;
+    // "/N/every/MS" sends N bytes every MS milliseconds, for ever; "/honest" 60 kB at 40 kB a second.
+    server.Get(R"(/(\d+)/every/(\d+))", [&](const httplib::Request& request, httplib::Response& response) {
+        const size_t piece = std::stoull(request.matches[1]);
+        Send(response, {std::string(piece, 'x'), piece, std::chrono::milliseconds(std::stoi(request.matches[2])), true},
+             stopping);
+    });
+    server.Get("/honest", [&](const httplib::Request&, httplib::Response& response) {
+        Send(response, {std::string(60'000, 'x'), 4000, 100ms}, stopping);
+    });
+    server.set_keep_alive_max_count(1);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { server.listen_after_bind(); });
+
+    const auto within = [](double seconds) { return WebRequest::Bounds{.seconds = seconds}; };
+    const auto atLeast = [](int64_t bytes, double seconds) {
+        return WebRequest::Bounds{.minimumBytes = bytes, .windowSeconds = seconds};
+    };
+    const struct {
+        std::string_view path;
+        WebRequest::Bounds bounds;
+        std::string_view error;  // how it begins; none for a body that arrives whole
+    } cases[] = {
+        {"/2/every/250", within(1), "timed out: no whole answer within 1 s"},
+        {"/2/every/250", atLeast(1000, 1), "too slow: "},
+        // Bursts that a check of the speed of the moment would take for a live connection: 750 bytes a second.
+        {"/300/every/400", atLeast(1000, 1), "too slow: "},
+        {"/honest", {.seconds = 10, .minimumBytes = 1000, .windowSeconds = 0.5}, ""},
+    };
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (const auto& item : cases) {
+        requests.push_back(std::make_shared<WebRequest>(
+            WebRequest{.url = fmt::format("http://127.0.0.1:{}{}", port, item.path), .bounds = item.bounds}));
+        http.Send(requests.back());
+    }
+    const auto sent = std::chrono::steady_clock::now();
+    std::vector<std::chrono::duration<double>> took(requests.size());
+    EXPECT_TRUE(Eventually([&] {
+        http.Poll();
+        for (size_t i = 0; i < requests.size(); ++i) {
+            if (requests[i]->done && took[i] == 0s) took[i] = std::chrono::steady_clock::now() - sent;
+        }
+        return std::ranges::all_of(requests, &WebRequest::done);
+    }));
+    stopping = true;
+    server.stop();
+
+    EXPECT_TRUE(requests[1]->error.ends_with(" bytes in 1 s, where 1000 are the least")) << requests[1]->error;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const auto& [path, bounds, error] = cases[i];
+        SCOPED_TRACE(fmt::format("{} after {:.2f} s", path, took[i].count()));
+        if (error.empty()) {
+            EXPECT_TRUE(requests[i]->Succeeded()) << requests[i]->error;
+            EXPECT_EQ(requests[i]->body.size(), 60'000u);
+        } else {
+            EXPECT_TRUE(requests[i]->error.starts_with(error)) << requests[i]->error;
+            EXPECT_EQ(requests[i]->body, "");
+            EXPECT_LT(took[i], 3s);
+        }
+    }
 }
 
 TEST(SettingsFile, AFaultIsNamedByItsKey) {
@@ -215,6 +281,9 @@ TEST(SettingsFile, AFaultIsNamedByItsKey) {
         {R"(, "reportAddress": "https://a/r", "modulePublickey": ""})", "modulePublickey"},
         {R"(, "reportAddress": "https://a/r", "maxPackBytes": 0})", "maxPackBytes"},
         {R"(, "reportAddress": "https://a/r", "maxPackBytes": "1000"})", "maxPackBytes"},
+        {R"(, "reportAddress": "https://a/r", "textSeconds": 0})", "textSeconds"},
+        {R"(, "reportAddress": "https://a/r", "minPackBytesPerSecond": -1})", "minPackBytesPerSecond"},
+        {R"(, "reportAddress": "https://a/r", "packRateSeconds": 0})", "packRateSeconds"},
         {",", "settings.json"},
     };
     for (const auto& [rest, named] : cases) {

@@ -1,6 +1,7 @@
 #include "desktop/net/CurlHttp.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -13,9 +14,15 @@
 namespace horde {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 constexpr long connectSeconds = 10;
 /// A transfer that stands still for this long has failed.
 constexpr long stallSeconds = 20;
+
+SteadyClock::duration SteadySeconds(double seconds) {
+    return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+}
 
 /// Takes over a text that the library made.
 std::string Take(char* text) {
@@ -58,7 +65,8 @@ bool IsAllowedAddress(const std::string& url) {
 
 class CurlHttp::Transfer {
 public:
-    Transfer(CURLM* multi, std::shared_ptr<WebRequest> sent) : multi(multi), request(std::move(sent)) {
+    Transfer(CURLM* multi, std::shared_ptr<WebRequest> sent)
+        : multi(multi), request(std::move(sent)), sentAt(SteadyClock::now()), windowStart(sentAt) {
         if (!easy) Fail("cannot start a request to {}", request->url);
         curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -66,7 +74,7 @@ public:
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
         // A length announced past the limit is refused before any of the body comes; Receive counts the rest.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->bodyLimit));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->bounds.bodyLimit));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         // Through a proxy, plain text meant for this machine would leave it.
@@ -107,6 +115,30 @@ public:
         Log(LogKind::Info, fmt::format("{}: {}", request->url, request->Succeeded() ? "done" : request->error));
     }
 
+    /// Fails the request when it has passed a bound of its time or rate by `now`, and says whether it has.
+    bool Overran(SteadyClock::time_point now) {
+        const WebRequest::Bounds& bounds = request->bounds;
+        std::string problem;
+        if (bounds.seconds > 0 && now - sentAt >= SteadySeconds(bounds.seconds)) {
+            problem = fmt::format("timed out: no whole answer within {} s", bounds.seconds);
+        } else if (bounds.minimumBytes > 0 && bounds.windowSeconds > 0 &&
+                   now - windowStart >= SteadySeconds(bounds.windowSeconds)) {
+            const int64_t brought = std::ssize(request->body) - bodyAtWindowStart;
+            if (brought < bounds.minimumBytes) {
+                problem = fmt::format("too slow: {} bytes in {} s, where {} are the least", brought,
+                                      bounds.windowSeconds, bounds.minimumBytes);
+            }
+            windowStart += SteadySeconds(bounds.windowSeconds);
+            bodyAtWindowStart = std::ssize(request->body);
+        }
+        if (problem.empty()) return false;
+        request->error = std::move(problem);
+        std::string().swap(request->body);
+        request->done = true;
+        Log(LogKind::Info, fmt::format("{}: {}", request->url, request->error));
+        return true;
+    }
+
 private:
     static size_t Receive(char* bytes, size_t, size_t count, void* transfer) {
         return static_cast<Transfer*>(transfer)->Take(bytes, count);
@@ -115,7 +147,7 @@ private:
     /// Answering less than `count` aborts the transfer.
     size_t Take(const char* bytes, size_t count) {
         std::string& body = request->body;
-        if (static_cast<int64_t>(body.size() + count) > request->bodyLimit) {
+        if (static_cast<int64_t>(body.size() + count) > request->bounds.bodyLimit) {
             overflowed = true;
             return 0;
         }
@@ -129,13 +161,17 @@ private:
         curl_off_t announced = -1;
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         const int64_t wanted = announced >= 0 ? announced : static_cast<int64_t>(request->body.capacity()) * 2;
-        return static_cast<size_t>(std::clamp<int64_t>(wanted, static_cast<int64_t>(needed), request->bodyLimit));
+        return static_cast<size_t>(
+            std::clamp<int64_t>(wanted, static_cast<int64_t>(needed), request->bounds.bodyLimit));
     }
 
     CURLM* multi;
     CURL* easy = curl_easy_init();
     std::shared_ptr<WebRequest> request;
     bool overflowed = false;
+    SteadyClock::time_point sentAt;
+    SteadyClock::time_point windowStart;  // of the window of the rate bound under way
+    int64_t bodyAtWindowStart = 0;
 };
 
 CurlHttp::CurlHttp() : multi(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr) {
@@ -161,7 +197,6 @@ void CurlHttp::Poll() {
     if (transfers.empty()) return;
     int remaining = 0;
     curl_multi_perform(multi, &remaining);
-    for (Transfer& transfer : transfers) transfer.UpdateProgress();
 
     while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
         const auto finished = std::ranges::find_if(
@@ -169,6 +204,12 @@ void CurlHttp::Poll() {
         finished->Finish(message->data.result);
         transfers.erase(finished);
     }
+    // Those that have not finished yet may have run out of time.
+    const SteadyClock::time_point now = SteadyClock::now();
+    std::erase_if(transfers, [&](Transfer& transfer) {
+        transfer.UpdateProgress();
+        return transfer.Overran(now);
+    });
 }
 
 }  // namespace horde

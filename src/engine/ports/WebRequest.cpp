@@ -20,8 +20,8 @@ void ReadFromDisk(WebRequest& request) {
 
 }  // namespace
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url, int64_t bodyLimit) {
-    auto request = std::make_shared<WebRequest>(WebRequest{.url = std::move(url), .bodyLimit = bodyLimit});
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, Bounds bounds) {
+    auto request = std::make_shared<WebRequest>(WebRequest{.url = std::move(url), .bounds = bounds});
     if (request->url.starts_with(fileScheme)) {
         ReadFromDisk(*request);
     } else {
@@ -30,14 +30,19 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, int64_t bodyLimit) 
     return request;
 }
 
-std::shared_ptr<WebRequest> WebRequest::Post(std::string url, Form form) {
-    auto request = std::make_shared<WebRequest>(WebRequest{.url = std::move(url), .form = std::move(form)});
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return Get(std::move(url), Bounds());
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, Form form, Bounds bounds) {
+    auto request =
+        std::make_shared<WebRequest>(WebRequest{.url = std::move(url), .form = std::move(form), .bounds = bounds});
     Engine::Current().ports.http.Send(request);
     return request;
 }
 
 void WebRequest::RefuseBody() {
-    error = fmt::format("refused: the body is longer than {} bytes", bodyLimit);
+    error = fmt::format("refused: the body is longer than {} bytes", bounds.bodyLimit);
     std::string().swap(body);
 }
 

@@ -17,18 +17,32 @@ struct WebRequest {
     /// Enough for a time, a digest or a short answer; a caller that expects more says how much.
     static constexpr int64_t textLimit = int64_t{1} << 20;
 
-    /// A "file://" address is read from the disk, whatever its size.
-    static std::shared_ptr<WebRequest> Get(std::string url, int64_t bodyLimit = textLimit);
-    static std::shared_ptr<WebRequest> Post(std::string url, Form form);
+    /// What an exchange may cost before it counts as failed. A healthy connection meets none of them; a stalled or
+    /// trickling one meets one of the last two, so that it fails as a dead server would, and is tried again.
+    struct Bounds {
+        /// In bytes. A longer body fails the request, and no more of it than this is ever held.
+        int64_t bodyLimit = textLimit;
+        /// Real seconds for the whole exchange, from the moment it is sent; 0 for no bound.
+        double seconds = 0;
+        /// Fewer than `minimumBytes` of the body in any window of `windowSeconds` real seconds, counted from the moment
+        /// it is sent, window after window; 0 for no bound.
+        int64_t minimumBytes = 0;
+        double windowSeconds = 0;
+    };
+
+    /// A "file://" address is read from the disk, whatever its size and however long it takes.
+    static std::shared_ptr<WebRequest> Get(std::string url, Bounds bounds);
+    static std::shared_ptr<WebRequest> Post(std::string url, Form form, Bounds bounds);
+    /// The same with the default bounds: a short text, and no bound of time or rate.
+    static std::shared_ptr<WebRequest> Get(std::string url);
 
     bool Succeeded() const { return done && error.empty(); }
-    /// Fails the request for a body past `bodyLimit`, and lets go of what came of it.
+    /// Fails the request for a body past `bounds.bodyLimit`, and lets go of what came of it.
     void RefuseBody();
 
     std::string url;
     std::optional<Form> form;  // none for a GET
-    /// In bytes. A longer body fails the request, and no more of it than this is ever held.
-    int64_t bodyLimit = textLimit;
+    Bounds bounds;
 
     bool done = false;
     float progress = 0;  // 0 to 1

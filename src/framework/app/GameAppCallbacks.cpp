@@ -74,7 +74,9 @@ Task GameApp::ErrorReport(std::string msg) {
     WebRequest::Form form;
     form.emplace_back("content", std::move(msg));
     form.emplace_back("channel", GameConfig::channel);
-    const std::shared_ptr<WebRequest> request = WebRequest::Post(Settings::Current().reportAddress, std::move(form));
+    const Settings& settings = Settings::Current();
+    const std::shared_ptr<WebRequest> request =
+        WebRequest::Post(settings.reportAddress, std::move(form), settings.TextBounds());
     co_await UntilDone(request);
 }
 

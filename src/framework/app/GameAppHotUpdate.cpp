@@ -125,7 +125,7 @@ Task GameApp::CheckRemotePack() {
     std::shared_ptr<WebRequest> request;
     while (true) {
         Debug::Log("md5path: {}", address);
-        request = WebRequest::Get(address);
+        request = WebRequest::Get(address, Settings::Current().TextBounds());
         co_await UntilDone(request);
         if (request->Succeeded()) break;
         co_await ShowErrorAndWait();
@@ -150,7 +150,7 @@ Task GameApp::DownloadPack() {
     const std::string address = getHotfixPath().append(remotePack);
     while (bDownloadLua) {
         UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare);
-        const std::shared_ptr<WebRequest> request = WebRequest::Get(address, Settings::Current().maxPackBytes);
+        const std::shared_ptr<WebRequest> request = WebRequest::Get(address, Settings::Current().PackBounds());
         Debug::Log("下载{}", address);
         co_await ShowProgressOf(request, supplementsShare, downloadShare);
 

@@ -1,6 +1,7 @@
 #include "framework/app/Http.h"
 
 #include "framework/GameConfig.h"
+#include "framework/Settings.h"
 #include "framework/app/Lasting.h"
 
 namespace horde {
@@ -10,7 +11,9 @@ namespace {
 Task Attempt(std::string url, std::optional<WebRequest::Form> form, OnHttp onSuccess, Callback onFail, int nowCount,
              int maxCount, float retryInterval) {
     while (true) {
-        const std::shared_ptr<WebRequest> request = form ? WebRequest::Post(url, *form) : WebRequest::Get(url);
+        const WebRequest::Bounds bounds = Settings::Current().TextBounds();
+        const std::shared_ptr<WebRequest> request =
+            form ? WebRequest::Post(url, *form, bounds) : WebRequest::Get(url, bounds);
         co_await UntilDone(request);
         if (request->Succeeded()) {
             if (onSuccess) onSuccess(request->body);

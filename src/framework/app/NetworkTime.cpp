@@ -56,7 +56,7 @@ void NetworkTime::OnSuspend(bool suspended) {
 Task NetworkTime::SyncTime() {
     while (true) {
         GameApp::Instance().OnSyncTime();
-        const std::shared_ptr<WebRequest> request = WebRequest::Get(url);
+        const std::shared_ptr<WebRequest> request = WebRequest::Get(url, Settings::Current().TextBounds());
         co_await UntilDone(request);
         if (const std::optional<int64_t> seconds = ParseInt64(request->body); request->Succeeded() && seconds) {
             Synchronised(*seconds);
