@@ -6,12 +6,14 @@
 
 #include "desktop/ChildProcess.h"
 #include "desktop/SettingsFile.h"
+#include "desktop/host/AnalyticsFile.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/SharedObjectLoader.h"
 #include "desktop/net/CurlHttp.h"
 #include "desktop/net/LocalServer.h"
 #include "engine/io/Json.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedPorts.h"
 
 namespace horde {
 namespace {
@@ -335,6 +337,48 @@ TEST(SettingsFile, AFaultIsNamedByItsKey) {
     EXPECT_EQ(ReadSettingsFile(file).value().maxPackBytes, Settings().maxPackBytes);
     ReplaceFile(file, sound + R"(, "reportAddress": "https://a/r", "maxPackBytes": 5000000000})");
     EXPECT_EQ(ReadSettingsFile(file).value().maxPackBytes, 5'000'000'000);
+}
+
+TEST(AnalyticsFile, ThatCannotBeWrittenIsSaidOnceForEachOutage) {
+    const TemporaryFolder folder;
+    const Path file = folder.path / "analytics.jsonl";
+    const Path aside = folder.path / "analytics.aside";
+    ScriptedClock clock;
+    AnalyticsFile analytics(file, clock);
+    std::vector<std::string> warnings;
+    const Lifetime listening;
+    LogStream().Add(
+        [&](const LogMessage& message) {
+            if (message.kind == LogKind::Warning) warnings.push_back(message.condition);
+        },
+        listening.Token());
+    // A folder where the file should be fails every write, whoever runs the test.
+    const auto outage = [&](int lines) {
+        std::filesystem::rename(file, aside);
+        std::filesystem::create_directory(file);
+        for (int line = 0; line < lines; ++line) analytics.Track("lost", {});
+        std::filesystem::remove(file);
+        std::filesystem::rename(aside, file);
+    };
+
+    analytics.Track("before", {});
+    outage(3);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("The analytics are lost until they can be written again: ")) << warnings[0];
+    EXPECT_TRUE(warnings[0].ends_with("Is a directory")) << warnings[0];
+    analytics.Track("between", {});
+    analytics.Track("between", {});
+    EXPECT_EQ(warnings.size(), 1u);
+    outage(2);
+    EXPECT_EQ(warnings.size(), 2u);
+    analytics.Track("after", {});
+
+    const std::string lines = ReadText(file);
+    std::vector<std::string> names;
+    for (const std::string_view line : Split(lines, "\n")) {
+        if (!line.empty()) names.push_back(Json::Parse(line).Find("name")->AsString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"before", "between", "between", "after"}));
 }
 
 TEST(DesktopHost, PaymentsAndVideosFailAndAnUnknownMethodThrows) {
