@@ -1,17 +1,60 @@
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "desktop/ChildProcess.h"
 #include "desktop/SettingsFile.h"
 #include "desktop/Trickle.h"
+#include "desktop/host/AnalyticsFile.h"
 #include "desktop/host/DesktopHost.h"
 #include "desktop/host/SharedObjectLoader.h"
 #include "desktop/net/CurlHttp.h"
 #include "desktop/net/LocalServer.h"
 #include "engine/io/Json.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptedPorts.h"
 
 namespace horde {
 namespace {
+
+/// What a client that sends a body without end was told, and how much of the body had gone by then.
+struct Offered {
+    std::string answer;
+    size_t sent = 0;
+};
+
+/// Sends `head`, then a body of `cap` bytes at most (in chunks when `chunked`), and stops when the server answers or
+/// hangs up. The body is never ended, so only a server that refuses it answers before `cap`.
+Offered Offer(int port, const std::string& head, bool chunked, size_t cap) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(send(connection, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+
+    const std::string block(64 << 10, 'x');
+    const std::string piece = chunked ? fmt::format("{:x}\r\n{}\r\n", block.size(), block) : block;
+    constexpr int patience = 10'000;  // milliseconds
+    Offered offered;
+    for (size_t at = 0; offered.sent < cap;) {
+        pollfd watch{.fd = connection, .events = POLLIN | POLLOUT, .revents = 0};
+        if (poll(&watch, 1, patience) <= 0 || (watch.revents & ~POLLOUT) != 0) break;
+        const ssize_t written = send(connection, piece.data() + at, piece.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (written <= 0) break;
+        offered.sent += static_cast<size_t>(written);
+        at = (at + static_cast<size_t>(written)) % piece.size();
+    }
+    std::array<char, 4096> buffer;
+    for (pollfd watch{.fd = connection, .events = POLLIN, .revents = 0}; poll(&watch, 1, patience) > 0;) {
+        const ssize_t got = recv(connection, buffer.data(), buffer.size(), 0);
+        if (got <= 0) break;
+        offered.answer.append(buffer.data(), static_cast<size_t>(got));
+    }
+    close(connection);
+    return offered;
+}
 
 class Sockets : public testing::Test {
 protected:
@@ -58,6 +101,69 @@ TEST_F(Sockets, TheLocalServerHandsOutThePackAndNothingElseAndKeepsReports) {
     const WebRequest::Form report = {{"content", "a+b&channel=100%\n错误"}, {"channel", "Test"}};
     EXPECT_TRUE(Exchange(settings.reportAddress, report).Succeeded());
     EXPECT_EQ(Json::Parse(ReadText(folder.path / "reports")).Find("content")->AsString(), report[0].second);
+}
+
+TEST_F(Sockets, TheLocalServerRefusesABodyPastItsLimitWithoutReadingIt) {
+    const LocalServer server(folder.path, folder.path / "reports");
+    Settings settings;
+    server.FillIn(settings);
+    const auto pathOf = [](const std::string& address) { return address.substr(address.find('/', sizeof "http://")); };
+    const std::string report = pathOf(settings.reportAddress);
+    const std::string time = pathOf(settings.timeAddress);
+    constexpr size_t limit = LocalServer::maxBodyBytes;
+    // Far past the limit and what the sockets hold in flight, and little enough that a server which reads it all ends.
+    constexpr size_t hostileCap = 64 << 20;
+    const std::string announced = "Content-Length: 1500000000\r\n";
+    const std::string chunked = "Transfer-Encoding: chunked\r\n";
+
+    const struct {
+        std::string_view method;
+        std::string path;
+        std::string header;
+        int status;
+    } cases[] = {
+        {"POST", report, announced, 413},
+        {"POST", report, chunked, 413},
+        {"POST", report, "", 413},  // without a length, read until the client hangs up
+        {"POST", report, fmt::format("Content-Length: {}\r\n", limit + 1), 413},
+        {"POST", "/game/other.php", chunked, 404},
+        {"PUT", report, chunked, 404},
+        {"GET", time, announced, 413},
+        {"GET", time, chunked, 200},  // a GET is answered without its body
+    };
+    for (const auto& [method, path, header, status] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} with {}", method, path, header));
+        const Offered offered = Offer(server.Port(),
+                                      fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                                  "application/x-www-form-urlencoded\r\n{}\r\n",
+                                                  method, path, header),
+                                      header == chunked, hostileCap);
+        EXPECT_TRUE(offered.answer.starts_with(fmt::format("HTTP/1.1 {} ", status))) << offered.answer.substr(0, 40);
+        EXPECT_LT(offered.sent, limit + (16 << 20));
+    }
+
+    // A report up to the limit is kept, with a length or in chunks, and the server still answers.
+    const std::string filler = "content=&channel=Test";
+    const WebRequest::Form largest = {{"content", std::string(limit - filler.size(), 'x')}, {"channel", "Test"}};
+    EXPECT_TRUE(Exchange(settings.reportAddress, largest).Succeeded());
+    httplib::Client client("127.0.0.1", server.Port());
+    const std::string chunkedReport = "content=in%20chunks&channel=Test";
+    const httplib::Result posted = client.Post(
+        report,
+        [&](size_t, httplib::DataSink& sink) {
+            sink.write(chunkedReport.data(), chunkedReport.size());
+            sink.done();
+            return true;
+        },
+        "application/x-www-form-urlencoded");
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->status, 200);
+    const std::string reports = ReadText(folder.path / "reports");
+    const std::vector<std::string_view> kept = Split(reports, "\n");
+    ASSERT_EQ(kept.size(), 3u);  // and an empty text after the last line
+    EXPECT_EQ(Json::Parse(kept[0]).Find("content")->AsString(), largest[0].second);
+    EXPECT_EQ(Json::Parse(kept[1]).Find("content")->AsString(), "in chunks");
+    EXPECT_EQ(Json::Parse(kept[1]).Find("channel")->AsString(), "Test");
 }
 
 TEST_F(Sockets, AnUntrustedCertificateIsRefused) {
@@ -300,6 +406,48 @@ TEST(SettingsFile, AFaultIsNamedByItsKey) {
     EXPECT_EQ(ReadSettingsFile(file).value().maxPackBytes, Settings().maxPackBytes);
     ReplaceFile(file, sound + R"(, "reportAddress": "https://a/r", "maxPackBytes": 5000000000})");
     EXPECT_EQ(ReadSettingsFile(file).value().maxPackBytes, 5'000'000'000);
+}
+
+TEST(AnalyticsFile, ThatCannotBeWrittenIsSaidOnceForEachOutage) {
+    const TemporaryFolder folder;
+    const Path file = folder.path / "analytics.jsonl";
+    const Path aside = folder.path / "analytics.aside";
+    ScriptedClock clock;
+    AnalyticsFile analytics(file, clock);
+    std::vector<std::string> warnings;
+    const Lifetime listening;
+    LogStream().Add(
+        [&](const LogMessage& message) {
+            if (message.kind == LogKind::Warning) warnings.push_back(message.condition);
+        },
+        listening.Token());
+    // A folder where the file should be fails every write, whoever runs the test.
+    const auto outage = [&](int lines) {
+        std::filesystem::rename(file, aside);
+        std::filesystem::create_directory(file);
+        for (int line = 0; line < lines; ++line) analytics.Track("lost", {});
+        std::filesystem::remove(file);
+        std::filesystem::rename(aside, file);
+    };
+
+    analytics.Track("before", {});
+    outage(3);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("The analytics are lost until they can be written again: ")) << warnings[0];
+    EXPECT_TRUE(warnings[0].ends_with("Is a directory")) << warnings[0];
+    analytics.Track("between", {});
+    analytics.Track("between", {});
+    EXPECT_EQ(warnings.size(), 1u);
+    outage(2);
+    EXPECT_EQ(warnings.size(), 2u);
+    analytics.Track("after", {});
+
+    const std::string lines = ReadText(file);
+    std::vector<std::string> names;
+    for (const std::string_view line : Split(lines, "\n")) {
+        if (!line.empty()) names.push_back(Json::Parse(line).Find("name")->AsString());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"before", "between", "between", "after"}));
 }
 
 TEST(DesktopHost, PaymentsAndVideosFailAndAnUnknownMethodThrows) {

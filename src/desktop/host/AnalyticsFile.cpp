@@ -29,8 +29,13 @@ void AnalyticsFile::Write(std::string_view call, std::string_view name, const An
 
     try {
         AppendToFile(file, out.Text() + "\n");
+        failing = false;
     } catch (const Error& failure) {
-        Log(LogKind::Warning, failure.what());
+        // A full or read-only disk costs the line; the next line tries the file again.
+        if (!std::exchange(failing, true)) {
+            Log(LogKind::Warning,
+                fmt::format("The analytics are lost until they can be written again: {}", failure.what()));
+        }
     }
 }
 

@@ -19,11 +19,12 @@ public:
     void Track(const std::string& event, const AnalyticsProperties& values) override { Write("Track", event, values); }
 
 private:
-    /// A failure is logged, and never reaches the game.
+    /// A failure is logged once until a line is written again, and never reaches the game.
     void Write(std::string_view call, std::string_view name, const AnalyticsProperties& properties = {});
 
     Path file;
     ClockPort& clock;
+    bool failing = false;  // from a line that could not be written to the next one that could
 };
 
 }  // namespace horde

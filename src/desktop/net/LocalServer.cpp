@@ -16,6 +16,7 @@ constexpr const char* contentPath = "/game";
 constexpr const char* timePath = "/match/common.php";
 constexpr const char* reportPath = "/game/report.php";
 constexpr int notFound = 404;
+constexpr int tooLarge = 413;
 
 struct Report {
     std::string channel;
@@ -23,6 +24,54 @@ struct Report {
 
     HORDE_FIELDS(channel, content)
 };
+
+bool AnnouncesTooMuch(const Request& request) {
+    return request.get_header_value<uint64_t>("Content-Length") > LocalServer::maxBodyBytes;
+}
+
+/// Refuses, before a byte of the body is read, a body announced past the limit, and any body that no route reads:
+/// cpp-httplib would read it whole before it found no route for it.
+httplib::Server::HandlerResponse Screen(const Request& request, Response& response) {
+    const bool readsItsBody = request.method != "GET" && request.method != "HEAD";
+    if (AnnouncesTooMuch(request)) {
+        response.status = tooLarge;
+    } else if (readsItsBody && !(request.method == "POST" && request.path == reportPath)) {
+        response.status = notFound;
+    } else {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+/// The form of a report, read up to the limit: cpp-httplib would hold a chunked body, or one without a length, whole.
+/// Sets the answer's status to what went wrong when there is none.
+std::optional<httplib::Params> ReadForm(const Request& request, Response& response,
+                                        const httplib::ContentReader& reader) {
+    std::string body;
+    bool tooLong = false;
+    const auto take = [&](const char* data, size_t size) {
+        tooLong = size > LocalServer::maxBodyBytes - body.size();
+        if (!tooLong) body.append(data, size);
+        return !tooLong;
+    };
+    // The parts of a multipart body are no fields of the form: they are read up to the limit, and dropped.
+    const bool whole = request.is_multipart_form_data() ? reader([](const auto&) { return true; }, take) : reader(take);
+    if (!whole) {
+        if (tooLong) response.status = tooLarge;
+        return std::nullopt;
+    }
+    httplib::Params form = request.params;
+    if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+        httplib::detail::parse_query_text(body, form);
+    }
+    return form;
+}
+
+/// The first value given, as cpp-httplib's own lookup reads it.
+std::string FormValue(const httplib::Params& form, const std::string& name) {
+    const auto [first, end] = form.equal_range(name);
+    return first == end ? "" : first->second;
+}
 
 void AddRoutes(httplib::Server& server, const Path& packFolder, const Path& reportFile) {
     server.Get(timePath, [](const Request&, Response& response) {
@@ -37,9 +86,20 @@ void AddRoutes(httplib::Server& server, const Path& packFolder, const Path& repo
                        response.status = notFound;
                    }
                });
-    server.Post(reportPath, [reportFile](const Request& request, Response&) {
-        const Report report{request.get_param_value("channel"), request.get_param_value("content")};
-        AppendToFile(reportFile, ToJson(report) + "\n");
+    server.Post(reportPath,
+                [reportFile](const Request& request, Response& response, const httplib::ContentReader& reader) {
+                    const std::optional<httplib::Params> form = ReadForm(request, response, reader);
+                    if (!form) return;
+                    const Report report{FormValue(*form, "channel"), FormValue(*form, "content")};
+                    AppendToFile(reportFile, ToJson(report) + "\n");
+                });
+    server.set_pre_routing_handler(Screen);
+    // A client that asks first is refused before it sends anything.
+    server.set_expect_100_continue_handler([](const Request& request, Response& response) {
+        constexpr int goOn = 100;
+        if (!AnnouncesTooMuch(request)) return goOn;
+        response.status = tooLarge;
+        return tooLarge;
     });
 }
 

@@ -18,6 +18,8 @@ struct Settings;
 class LocalServer {
 public:
     static constexpr int anyFreePort = 0;
+    /// The longest request body that is read. A longer one is refused, and no more of it is read than this.
+    static constexpr size_t maxBodyBytes = size_t{1} << 20;
 
     /// Serves the pack and digest in `packFolder` for every channel, version and catalog, and appends each report to
     /// `reportFile` as a line of JSON.
