@@ -11,6 +11,8 @@ inline constexpr int HazeBulletGun = 301010400;
 inline constexpr int SniperGun = 301010500;
 inline constexpr int Lightsaber = 301010600;
 inline constexpr int Dagger = 301010700;
+// What a hero holds who wears no weapon, as a new player does
+inline constexpr int Unequipped = Pistol;
 
 // Their supers
 inline constexpr int SubmachineGun = 301020100;

@@ -1,10 +1,16 @@
 #include "publish/ContentCheck.h"
 
+#include <set>
+
+#include "battle/enemy/Enemy.h"
 #include "data/AutoGenerate/Databases.h"
+#include "data/HeroSkill.h"
 #include "data/skills/Barrage.h"
 #include "data/skills/SkillGroupData.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Template.h"
+#include "framework/GameConfig.h"
+#include "ui/UIBase.h"
 
 namespace horde {
 namespace {
@@ -44,34 +50,129 @@ struct LoadedTables {
 #undef HORDE_TABLE_FIELD
 };
 
-/// Each row's template must be there, or the battle that needs it fails: a level's map when it opens, a monster's body
-/// when the monster comes, a window when it is opened.
-template <class Table, class Key, class Name>
-void CheckTemplates(const LoadedTables& tables, const std::optional<Table>& table, Key key, Name name,
-                    std::string_view column, const NameMap<Path>& templates, std::vector<std::string>& problems) {
-    if (!table) return;
+/// Every start needs its first battle's level, and the home window its equipment skills. Every battle needs its level
+/// with waves, groups and monsters, the hero's weapons with their bullets, looks and upgrades, the words for those,
+/// and the experience curve; a gold battle needs its factors. Without rows, each leaves a start that stops or a battle
+/// that cannot be played.
+void CheckRowsAreThere(const LoadedTables& tables, std::vector<std::string>& problems) {
+    const auto holdsRows = [&]<class Table>(std::string_view needer, const std::optional<Table>& table) {
+        if (table && table->GetCount() == 0) {
+            problems.push_back(fmt::format("{} holds no rows below its head, and {} needs them",
+                                           tables.FileOf(Table::DATA_PATH), needer));
+        }
+    };
+    const auto require = [&](std::string_view needer, const auto&... needed) { (holdsRows(needer, needed), ...); };
+    require("every start", tables.theLevelConfig);
+    require("the home window", tables.theEquipSkillConfig);
+    require("every battle", tables.theLevelProcessConfig, tables.theLevelGroupConfig, tables.theMonsterConfig,
+            tables.theHeroSkillConfig, tables.theBulletConfig, tables.theHeroSkillAnimation,
+            tables.theHeroBattleExpConfig);
+    require("every level-up", tables.theHeroSkillLevelConfig, tables.theParameterDescConfig);
+    require("every gold battle", tables.theDailyChallenge);
+
+    if (tables.theLevelConfig && !tables.theLevelConfig->GetDataByKey(GameConfig::MinLv)) {
+        problems.push_back(fmt::format("{} has no row {}, a new player's first chapter",
+                                       tables.FileOf(LevelConfigDatabase::DATA_PATH), GameConfig::MinLv));
+    }
+}
+
+/// The weapon that a new player holds, and the bullet rows that each weapon is made with: its own, and a super's also
+/// its base weapon's. Looked up by key, as the battle does.
+void CheckWeapons(const LoadedTables& tables, std::vector<std::string>& problems) {
+    if (!tables.theHeroSkillConfig || !tables.theBulletConfig) return;
+    const HeroSkillConfigDatabase& weapons = *tables.theHeroSkillConfig;
+    const std::string file = tables.FileOf(HeroSkillConfigDatabase::DATA_PATH);
+    if (!weapons.GetDataByKey(HeroSkill::Unequipped)) {
+        problems.push_back(fmt::format("{} has no row {}, the weapon of a new player", file, HeroSkill::Unequipped));
+    }
+    for (const HeroSkillConfigData& row : weapons.GetAllDataList()) {
+        if (!tables.theBulletConfig->GetDataByKey(row.skillBulletId)) {
+            problems.push_back(fmt::format("{} row {}: skillBulletId {} names no row of {}", file, row.skillID,
+                                           row.skillBulletId, tables.FileOf(BulletConfigDatabase::DATA_PATH)));
+        }
+        const bool isSuper = row.superSkill == row.skillID;
+        if (isSuper && !weapons.GetDataByKey(row.commonSkill)) {
+            problems.push_back(
+                fmt::format("{} row {}: commonSkill {} names no weapon row", file, row.skillID, row.commonSkill));
+        }
+    }
+}
+
+/// As the game tells what a template is: by the Entry among its root's components, which the asset manager hands
+/// out, and then by the class that the caller asks of that.
+template <class Kind>
+bool IsA(TemplateReader& reader, std::string_view name) {
+    for (const std::unique_ptr<Component>& component : reader.RootComponents(name)) {
+        if (const auto* entry = dynamic_cast<const Entry*>(component.get())) return dynamic_cast<const Kind*>(entry);
+    }
+    return false;
+}
+
+/// Every template file, read as the game reads it, whether or not a row names it.
+struct ReadTemplates {
+    ReadTemplates(const Path& content, std::vector<std::string>& problems) {
+        try {
+            files = TemplateFilesIn(content / "templates");
+        } catch (const std::exception& error) {
+            problems.push_back(error.what());
+            return;
+        }
+        reader.emplace(files);
+        for (const auto& [name, file] : files) {
+            try {
+                reader->Read(name);
+                readable.insert(name);
+            } catch (const std::exception& error) {
+                problems.push_back(error.what());
+            }
+        }
+    }
+
+    NameMap<Path> files;
+    std::optional<TemplateReader> reader;
+    std::set<std::string, std::less<>> readable;
+};
+
+/// Each row's template must be there and be of the class that the row is used as, or what needs it fails: a level's
+/// map when the battle opens, a monster when it comes, a window when it is opened. A file that does not read is told
+/// once, as a file.
+template <class Kind, class Table, class Key, class Name, class Wanted>
+void CheckNamed(const LoadedTables& tables, const std::optional<Table>& table, Key key, Name name,
+                std::string_view column, Wanted wanted, ReadTemplates& templates, std::vector<std::string>& problems) {
+    if (!table || !templates.reader) return;
     for (const auto& row : table->GetAllDataList()) {
-        const std::string& wanted = row.*name;
-        if (templates.contains(wanted)) continue;
-        problems.push_back(fmt::format("{} row {}: {} \"{}\" names no template", tables.FileOf(Table::DATA_PATH),
-                                       row.*key, column, wanted));
+        if (!wanted(row)) continue;
+        const std::string& named = row.*name;
+        const std::string place =
+            fmt::format("{} row {}: {} \"{}\"", tables.FileOf(Table::DATA_PATH), row.*key, column, named);
+        if (!templates.files.contains(named)) {
+            problems.push_back(place + " names no template");
+        } else if (templates.readable.contains(named)) {
+            try {
+                if (!IsA<Kind>(*templates.reader, named)) {
+                    problems.push_back(fmt::format("{} is no {}", place, TypeName(typeid(Kind))));
+                }
+            } catch (const std::exception& error) {
+                problems.push_back(fmt::format("{}: {}", place, error.what()));
+            }
+        }
     }
 }
 
 void CheckTemplates(const Path& content, const LoadedTables& tables, std::vector<std::string>& problems) {
-    NameMap<Path> templates;
-    try {
-        templates = TemplateFilesIn(content / "templates");
-    } catch (const std::exception& error) {
-        problems.push_back(error.what());
-        return;
-    }
-    CheckTemplates(tables, tables.theLevelConfig, &LevelConfigData::id, &LevelConfigData::map, "map", templates,
-                   problems);
-    CheckTemplates(tables, tables.theMonsterConfig, &MonsterConfigData::monsterID, &MonsterConfigData::path, "path",
-                   templates, problems);
-    CheckTemplates(tables, tables.theUIConfig, &UIConfigData::uiName, &UIConfigData::uiName, "uiName", templates,
-                   problems);
+    ReadTemplates templates(content, problems);
+    const auto every = [](const auto&) { return true; };
+    const auto isBoss = [](const MonsterConfigData& row) { return row.monsterType == MonsterType::Boss; };
+    const auto isNoBoss = [&](const MonsterConfigData& row) { return !isBoss(row); };
+    CheckNamed<Entry>(tables, tables.theLevelConfig, &LevelConfigData::id, &LevelConfigData::map, "map", every,
+                      templates, problems);
+    // A boss enters as itself; any other monster is made as an entity behind its spawn marker.
+    CheckNamed<Enemy>(tables, tables.theMonsterConfig, &MonsterConfigData::monsterID, &MonsterConfigData::path, "path",
+                      isBoss, templates, problems);
+    CheckNamed<Entity>(tables, tables.theMonsterConfig, &MonsterConfigData::monsterID, &MonsterConfigData::path, "path",
+                       isNoBoss, templates, problems);
+    CheckNamed<UIBase>(tables, tables.theUIConfig, &UIConfigData::uiName, &UIConfigData::uiName, "uiName", every,
+                       templates, problems);
 }
 
 /// As the configuration facade reads it at every start.
@@ -101,6 +202,8 @@ void CheckSkillFile(const Path& file, Parse parse, std::vector<std::string>& pro
 std::vector<std::string> ContentProblems(const Path& content, const TableSources& sources) {
     std::vector<std::string> problems;
     const LoadedTables tables(content / "tables", sources, problems);
+    CheckRowsAreThere(tables, problems);
+    CheckWeapons(tables, problems);
     CheckTemplates(content, tables, problems);
     CheckCurtains(content, problems);
     const Path skills = content / "Resources/MonsterSkill";

@@ -1,6 +1,7 @@
-/// Finds what in content/ would stop the game, before a player meets it: a design table that is missing or does not
-/// load, a row that names no template, a bullet-curtain text or skill file that the game cannot read. The checks run
-/// the game's own readers, so they say no more and no less than the game would.
+/// Finds what in content/ would stop the game, or leave a battle that cannot be played, before a player meets it: a
+/// design table that is missing, does not load or is empty where a start or a battle needs rows, a missing starting
+/// weapon or bullet row, a template that does not read or is not what the row that names it needs, a bullet-curtain
+/// text or skill file that the game cannot read. The checks run the game's own readers and lookups.
 #pragma once
 
 #include <string>

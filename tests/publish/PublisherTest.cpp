@@ -36,6 +36,24 @@ struct ContentCopy {
         ReplaceFile(path() / file, text.replace(at, from.size(), to));
     }
 
+    /// Keeps the head of a table and its rows but the one of that key.
+    void RemoveRow(const char* file, std::string_view key) const {
+        std::string text = ReadText(path() / file);
+        const size_t at = text.find(fmt::format("\n{}\t", key));
+        ASSERT_NE(at, text.npos) << file << " has no row " << key;
+        ReplaceFile(path() / file, text.erase(at, text.find('\n', at + 1) - at));
+    }
+
+    void KeepHead(const char* file) const {
+        const std::string text = ReadText(path() / file);
+        ReplaceFile(path() / file, text.substr(0, text.find('\n') + 1));
+    }
+
+    void KeepHalf(const char* file) const {
+        const std::string text = ReadText(path() / file);
+        ReplaceFile(path() / file, text.substr(0, text.size() / 2));
+    }
+
     TemporaryFolder folder;
 };
 
@@ -107,6 +125,20 @@ TEST_F(Publisher, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
              copy.Edit("Resources/MonsterSkill/skillGroup.json", "\"id\":", "\"id\":\"x\",\"was\":");
          },
          "/Resources/MonsterSkill/skillGroup.json: 0.id: "},
+        {[](const ContentCopy& copy) { copy.KeepHead("tables/LevelConfig.tsv"); },
+         "/tables/LevelConfig.tsv holds no rows below its head, and every start needs them"},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/BulletConfig.tsv", "301010100"); },
+         "/tables/HeroSkillConfig.tsv row 301010100: skillBulletId 301010100 names no row of "},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/HeroSkillConfig.tsv", "301010100"); },
+         "/tables/HeroSkillConfig.tsv has no row 301010100, the weapon of a new player"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "\tNormalJelly\t", "\tUIHome\t"); },
+         "/tables/MonsterConfig.tsv row 1001: path \"UIHome\" is no Entity"},
+        {[](const ContentCopy& copy) { copy.KeepHalf("templates/maps/Map1.json"); },
+         "/templates/maps/Map1.json: parse error at line "},
+        {[](const ContentCopy& copy) { copy.KeepHalf("templates/windows/UIGame.json"); },
+         "/templates/windows/UIGame.json: parse error at line "},
+        {[](const ContentCopy& copy) { copy.KeepHalf("templates/monsters/Monster.json"); },
+         "/templates/monsters/common/NormalJelly.json: "},
     };
     const std::string key = Ed25519::MakeKeyPair().privateKey;
     for (const Slip& slip : slips) {

@@ -37,7 +37,7 @@ int Talent(EEvolutionAtt att) {
 int FirstWeapon() {
     MainEquipManager& equip = AppContext::Equip();
     const int worn = equip.GetWearEquipId(weaponSlot);
-    return worn > 0 ? Require(equip.GetEquipCfg(worn), "row of the worn weapon").mainSkillID : HeroSkill::Pistol;
+    return worn > 0 ? Require(equip.GetEquipCfg(worn), "row of the worn weapon").mainSkillID : HeroSkill::Unequipped;
 }
 
 bool CanOfferNewWeapon(const LevelData& record) {

@@ -14,56 +14,6 @@ NameMap<ComponentClass>& Classes() {
     return classes;
 }
 
-const NameMap<Path>& TemplateFiles() {
-    static const NameMap<Path> files = TemplateFilesIn(Engine::Current().folders.content / "templates");
-    return files;
-}
-
-const Path& TemplateFile(std::string_view name) {
-    const auto found = TemplateFiles().find(name);
-    if (found == TemplateFiles().end()) Fail("no template \"{}\"", name);
-    return found->second;
-}
-
-const Json& Description(const Path& file);
-
-/// Replaces each "extends" by the template that it names, with the node's own members laid over it.
-void Expand(Json& node) {
-    if (const Json* children = node.Find("children")) {
-        UnderJsonPlace("children", [&] {
-            children->ForEachMember([](const std::string&, const Json& child) {
-                if (!child.IsNull()) Expand(const_cast<Json&>(child));
-            });
-        });
-    }
-    if (const Json* base = node.Find("extends")) {
-        Json merged = Description(TemplateFile(base->AsString()));
-        merged.Merge(node);
-        node = std::move(merged);
-    }
-}
-
-/// The file's content, expanded. Kept for the run: nodes point at their descriptions.
-const Json& Description(const Path& file) {
-    static NameMap<std::optional<Json>> descriptions;  // none while it is being read
-    const auto [entry, added] = descriptions.try_emplace(file.native());
-    std::optional<Json>& description = entry->second;
-    if (added) {
-        try {
-            Resources::ReadJsonFile(file, [&](const Json& json) {
-                Json expanded = json;
-                Expand(expanded);
-                description = std::move(expanded);
-            });
-        } catch (...) {
-            descriptions.erase(entry);
-            throw;
-        }
-    }
-    if (!description) Fail("{} extends itself", file.string());
-    return *description;
-}
-
 const ComponentClass& ClassOf(const std::string& key, const Json& fields) {
     const Json* swapped = fields.Find("class");
     const std::string& name = swapped ? swapped->AsString() : key;
@@ -75,6 +25,74 @@ const ComponentClass& ClassOf(const std::string& key, const Json& fields) {
 template <class Visitor>
 void ForEachIn(const Json& description, std::string_view group, const Visitor& visit) {
     if (const Json* members = description.Find(group)) UnderJsonPlace(group, [&] { members->ForEachMember(visit); });
+}
+
+}  // namespace
+
+/// The descriptions of one folder's templates, read once each.
+class TemplateDescriptions {
+public:
+    explicit TemplateDescriptions(NameMap<Path> files) : files(std::move(files)) {}
+
+    bool Has(std::string_view name) const { return files.contains(name); }
+
+    const Path& File(std::string_view name) const {
+        const auto found = files.find(name);
+        if (found == files.end()) Fail("no template \"{}\"", name);
+        return found->second;
+    }
+
+    /// Replaces each "extends" by the template that it names, with the node's own members laid over it.
+    void Expand(Json& node) {
+        if (const Json* children = node.Find("children")) {
+            UnderJsonPlace("children", [&] {
+                children->ForEachMember([this](const std::string&, const Json& child) {
+                    if (!child.IsNull()) Expand(const_cast<Json&>(child));
+                });
+            });
+        }
+        if (const Json* base = node.Find("extends")) {
+            Json merged = Of(File(base->AsString()));
+            merged.Merge(node);
+            node = std::move(merged);
+        }
+    }
+
+    /// The file's content, expanded. Kept as long as this: nodes point at their descriptions.
+    const Json& Of(const Path& file) {
+        const auto [entry, added] = read.try_emplace(file.native());
+        std::optional<Json>& description = entry->second;
+        if (added) {
+            try {
+                Resources::ReadJsonFile(file, [&](const Json& json) {
+                    Json expanded = json;
+                    Expand(expanded);
+                    description = std::move(expanded);
+                });
+            } catch (...) {
+                read.erase(entry);
+                throw;
+            }
+        }
+        if (!description) Fail("{} extends itself", file.string());
+        return *description;
+    }
+
+private:
+    NameMap<Path> files;
+    NameMap<std::optional<Json>> read;  // none while it is being read
+};
+
+namespace {
+
+/// Those of content/templates, for the run.
+TemplateDescriptions& GameDescriptions() {
+    static TemplateDescriptions descriptions(TemplateFilesIn(Engine::Current().folders.content / "templates"));
+    return descriptions;
+}
+
+const Json& Description(const Path& file) {
+    return GameDescriptions().Of(file);
 }
 
 }  // namespace
@@ -189,18 +207,18 @@ NameMap<Path> TemplateFilesIn(const Path& folder) {
 }
 
 bool HasTemplate(std::string_view name) {
-    return TemplateFiles().contains(name);
+    return GameDescriptions().Has(name);
 }
 
 Node& Instantiate(std::string_view name, Node* parent) {
-    const Path& file = TemplateFile(name);
+    const Path& file = GameDescriptions().File(name);
     return NodeBuilder::BuildOne(file.native(), std::string(name), Description(file), parent);
 }
 
 Node& InstantiateText(std::string_view name, std::string_view json, Node* parent) {
     static std::list<Json> descriptions;
     try {
-        Expand(descriptions.emplace_back(Json::Parse(json)));
+        GameDescriptions().Expand(descriptions.emplace_back(Json::Parse(json)));
     } catch (const Error& failure) {
         Fail("{}: {}", name, failure.what());
     }
@@ -213,6 +231,28 @@ Node& Clone(const Node& original, Node* parent) {
 
 void InstantiateScene(std::string_view name) {
     NodeBuilder::BuildScene(Engine::Current().folders.content / "scenes" / fmt::format("{}.json", name));
+}
+
+TemplateReader::TemplateReader(NameMap<Path> files)
+    : descriptions(std::make_unique<TemplateDescriptions>(std::move(files))) {}
+
+TemplateReader::~TemplateReader() = default;
+
+void TemplateReader::Read(std::string_view name) {
+    descriptions->Of(descriptions->File(name));
+}
+
+std::vector<std::unique_ptr<Component>> TemplateReader::RootComponents(std::string_view name) {
+    const Path& file = descriptions->File(name);
+    const Json& description = descriptions->Of(file);
+    std::vector<std::unique_ptr<Component>> made;
+    try {
+        ForEachIn(description, "components",
+                  [&](const std::string& key, const Json& fields) { made.push_back(ClassOf(key, fields).create()); });
+    } catch (const std::exception& failure) {
+        Fail("{}: {}", file.string(), failure.what());
+    }
+    return made;
 }
 
 }  // namespace horde

@@ -7,6 +7,27 @@
 
 namespace horde {
 
+class TemplateDescriptions;
+
+/// Reads templates as Instantiate does, "extends" and all, and builds nothing: a fault in a file, or in one that it
+/// extends, is the Error that Instantiate would raise. For checking content before a player meets it.
+class TemplateReader {
+public:
+    /// `files` as TemplateFilesIn gives them.
+    explicit TemplateReader(NameMap<Path> files);
+    ~TemplateReader();
+    TemplateReader(const TemplateReader&) = delete;
+    TemplateReader& operator=(const TemplateReader&) = delete;
+
+    void Read(std::string_view name);
+    /// The components that the template's root would be given, in order, made on no node, so that the caller can ask
+    /// what the template is.
+    std::vector<std::unique_ptr<Component>> RootComponents(std::string_view name);
+
+private:
+    std::unique_ptr<TemplateDescriptions> descriptions;
+};
+
 bool HasTemplate(std::string_view name);
 
 /// The templates under `folder` by name, which is a file's stem in whichever sub-folder. Two files of one name are an
