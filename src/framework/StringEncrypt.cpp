@@ -1,15 +1,39 @@
 #include "framework/StringEncrypt.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
+#include "engine/core/Strings.h"
 #include "engine/io/Crypto.h"
 
 namespace horde::StringEncrypt {
+namespace {
+
+// A digest of 16 bytes takes 16 digits when every byte is below 16, and 32 when none is.
+constexpr size_t shortestDigest = 16;
+constexpr size_t longestDigest = 32;
+
+std::string WithoutLeadingZeros(std::string_view digest) {
+    std::string text;
+    for (const unsigned char byte : digest) text += fmt::format("{:x}", byte);
+    return text;
+}
+
+}  // namespace
 
 std::string PackDigest(std::string_view bytes) {
-    std::string text;
-    for (const unsigned char byte : Md5(bytes)) text += fmt::format("{:x}", byte);
-    return text;
+    return WithoutLeadingZeros(Md5(bytes));
+}
+
+std::optional<std::string> PackDigestNamedBy(std::string_view text) {
+    const std::string_view written = Trim(WithoutByteOrderMark(Trim(text)));
+    if (written.size() < shortestDigest || written.size() > longestDigest) return std::nullopt;
+    const std::string digits = ToLower(written);
+    const auto isDigit = [](char digit) { return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'); };
+    if (!std::ranges::all_of(digits, isDigit)) return std::nullopt;
+    if (digits.size() < longestDigest) return digits;
+    return WithoutLeadingZeros(FromHex(digits).value());
 }
 
 std::string GetFileMd5(const Path& filePath) {

@@ -1,6 +1,7 @@
 /// MD5 digests as text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ namespace horde::StringEncrypt {
 
 /// The form in which the content server publishes a pack's digest: no byte has a leading zero.
 std::string PackDigest(std::string_view bytes);
+/// The pack digest that a digest text names, in the form above. The text may be written by hand: blanks and a
+/// byte-order mark around it are ignored, letters may be capitals, and 32 digits are read two for every byte, as the
+/// usual form writes them (and as this form does when no byte is below 16). None for a text of neither form.
+std::optional<std::string> PackDigestNamedBy(std::string_view text);
 /// The pack digest of a file; empty when there is no such file.
 std::string GetFileMd5(const Path& filePath);
 

@@ -188,6 +188,111 @@ TEST_F(BootTest, APackWithAWrongDigestIsNeverStored) {
     EXPECT_TRUE(RunUntilManagers());
 }
 
+/// A digest text as an operator may write it, from the pack's digest in the published form and in 32 digits.
+struct DigestText {
+    const char* name;
+    std::string (*write)(std::string_view published, std::string_view allDigits);
+};
+
+void PrintTo(const DigestText& text, std::ostream* out) {
+    *out << text.name;
+}
+
+std::string Capitals(std::string_view text) {
+    std::string result(text);
+    for (char& letter : result) {
+        if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    }
+    return result;
+}
+
+class DigestTextTest : public BootTest {
+protected:
+    /// A good pack with a byte below 16 in its digest, so that its published form is shorter than 32 digits.
+    std::string PackWithAShortDigest() {
+        for (int i = 0;; ++i) {
+            std::string candidate = MakeGoodPack(fmt::format("code {}", i));
+            if (StringEncrypt::PackDigest(candidate).size() < 32) return candidate;
+        }
+    }
+
+    std::string Written(const DigestText& text) const {
+        return text.write(StringEncrypt::PackDigest(pack), ToHex(Md5(pack)));
+    }
+};
+
+class HandWrittenDigestTest : public DigestTextTest,
+                              public testing::WithParamInterface<std::tuple<DigestText, bool>> {};
+
+TEST_P(HandWrittenDigestTest, NamesThePackWhichIsFetchedOnceAndNotAgainAtTheNextStart) {
+    const auto& [text, secondStart] = GetParam();
+    pack = PackWithAShortDigest();
+    const std::string served = Written(text);
+    ports.http.server = [served, inner = ports.http.server](WebRequest& request) {
+        inner(request);
+        if (request.url.ends_with("Lua.meta")) request.body = served;
+    };
+    if (secondStart) Store(pack);  // as the first start leaves it
+
+    Boot();
+    EXPECT_EQ(Requests("Lua.pack"), secondStart ? 0 : 1);
+    EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), pack);
+    EXPECT_EQ(ReadBytes(DigestFile()), "\xEF\xBB\xBF" + StringEncrypt::PackDigest(pack));
+}
+
+const DigestText handWritten[] = {
+    {"Echoed", [](std::string_view published, std::string_view) { return std::string(published) + "\n"; }},
+    {"FromMd5sum", [](std::string_view, std::string_view all) { return std::string(all) + "\n"; }},
+    {"InCapitals", [](std::string_view published, std::string_view) { return Capitals(published); }},
+    {"WithAByteOrderMark",
+     [](std::string_view published, std::string_view) { return "\xEF\xBB\xBF" + std::string(published); }},
+    {"AllAtOnce", [](std::string_view, std::string_view all) { return "\xEF\xBB\xBF " + Capitals(all) + " \r\n"; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boot, HandWrittenDigestTest, testing::Combine(testing::ValuesIn(handWritten), testing::Bool()),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param).name,
+                                                std::get<1>(info.param) ? "ThenAgain" : "");
+                         });
+
+class WrongDigestTest : public DigestTextTest, public testing::WithParamInterface<DigestText> {};
+
+TEST_P(WrongDigestTest, NeverStoresThePackAndSaysWhyOnce) {
+    pack = PackWithAShortDigest();
+    const std::string served = Written(GetParam());
+    SpoilAnswers("Lua.meta", 3, [served](WebRequest& request) { request.body = served; });
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Requests("Lua.pack") == 3; }));
+    EXPECT_FALSE(std::filesystem::exists(PackUtil::StoredPack()));
+    EXPECT_EQ(ports.loader.loads, 0);
+
+    ASSERT_TRUE(RunUntilManagers());  // once the server gives the right digest
+    EXPECT_EQ(Requests("Lua.pack"), 4);
+    EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), pack);
+    const std::string why =
+        fmt::format("has the digest {}, but the server gives {:?} for it", StringEncrypt::PackDigest(pack), served);
+    EXPECT_EQ(Split(LogText(), why).size(), 2u) << LogText();
+}
+
+const DigestText wrongDigests[] = {
+    {"Empty", [](std::string_view, std::string_view) { return std::string(); }},
+    {"ZerosAtTheEnd",
+     [](std::string_view published, std::string_view) {
+         return std::string(published) + std::string(32 - published.size(), '0');
+     }},
+    {"NotHexadecimal",
+     [](std::string_view published, std::string_view) { return std::string(published.substr(1)) + "g"; }},
+    {"AnotherByteInFull",
+     [](std::string_view, std::string_view all) {
+         std::string other(all);
+         other.back() = other.back() == '0' ? '1' : '0';
+         return other;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boot, WrongDigestTest, testing::ValuesIn(wrongDigests),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BootTest, APackPublishedBetweenTheTwoRequestsIsPickedUp) {
     SpoilAnswers("Lua.meta", 1, [this](WebRequest&) { pack = MakeGoodPack("newer code"); });
     Boot();

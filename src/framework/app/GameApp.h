@@ -109,8 +109,11 @@ private:
     Task CheckRemotePack();
     Task DownloadPack();
     Task ShowErrorAndWait();
+    /// Whether the served digest text names a pack of that digest. Why not is said once in a run.
+    bool IsServedDigest(std::string_view digest, std::string_view source);
+    /// Stores the pack with its digest in the form that this build writes, whatever form the server gave.
     /// False when the disk refuses the pack, which is said once in a run.
-    bool TryToStorePack(std::string_view datas);
+    bool TryToStorePack(std::string_view datas, std::string_view md5);
     static void unZipLua(std::string_view datas, std::string_view md5);
 
     // GameAppCallbacks.cpp
@@ -124,6 +127,7 @@ private:
     // Why a stored or a downloaded pack was refused has been said in this run.
     bool storedRefusalSaid = false;
     bool downloadRefusalSaid = false;
+    bool digestMismatchSaid = false;  // a downloaded pack had another digest than the served one, and that was said
     std::string RemoteMd5;
     bool hasInit = false;   // the first synchronisation has released the start
     bool loggedIn = false;  // the player's record is loaded and analytics knows the account

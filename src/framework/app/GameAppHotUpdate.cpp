@@ -16,6 +16,8 @@ namespace {
 // Shares of the first phase's progress.
 constexpr float supplementsShare = 25;
 constexpr float downloadShare = 25;
+// Of a served digest text that names another pack, the log shows this much: a wrong page may have been served.
+constexpr size_t shownDigestBytes = 100;
 
 Path StoredDigest() {
     return GameApp::root() / "game.meta";
@@ -133,14 +135,17 @@ Task GameApp::CheckRemotePack() {
     showLoadingError(false);
     RemoteMd5 = request->body;
 
-    const bool sameText = ReadTextIfExists(StoredDigest()) == RemoteMd5;
+    // Compared as digests, not as texts: the served one may be written by hand.
+    const std::optional<std::string> remote = StringEncrypt::PackDigestNamedBy(RemoteMd5);
+    const std::optional<std::string> local = ReadTextIfExists(StoredDigest());
+    const bool sameText = remote && local && StringEncrypt::PackDigestNamedBy(*local) == remote;
     Debug::Log("md5{}", sameText ? "True" : "False");
     const Path pack = PackUtil::StoredPack();
     bDownloadLua = !sameText || !std::filesystem::exists(pack);
     if (!bDownloadLua) {
         std::string stored = ReadBytes(pack);
         // A stored pack that fails the checks (a disk fault, or one that an older build stored) counts as missing.
-        bDownloadLua = StringEncrypt::PackDigest(stored) != RemoteMd5 ||
+        bDownloadLua = StringEncrypt::PackDigest(stored) != remote ||
                        !IsWhole(std::move(stored), pack.string(), storedRefusalSaid);
     }
     if (!bDownloadLua) Debug::Log("lua no change");
@@ -154,11 +159,13 @@ Task GameApp::DownloadPack() {
         Debug::Log("下载{}", address);
         co_await ShowProgressOf(request, supplementsShare, downloadShare);
 
-        if (request->Succeeded() && StringEncrypt::PackDigest(request->body) == RemoteMd5 &&
-            IsWhole(request->body, address, downloadRefusalSaid)) {
-            showLoadingError(false);
-            UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare + downloadShare);
-            if (TryToStorePack(request->body)) co_return;
+        if (request->Succeeded()) {
+            const std::string digest = StringEncrypt::PackDigest(request->body);
+            if (IsServedDigest(digest, address) && IsWhole(request->body, address, downloadRefusalSaid)) {
+                showLoadingError(false);
+                UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare + downloadShare);
+                if (TryToStorePack(request->body, digest)) co_return;
+            }
         }
         co_await ShowErrorAndWait();
         // A whole pack with another digest may have been published since the digest was fetched.
@@ -171,9 +178,20 @@ Task GameApp::ShowErrorAndWait() {
     co_await Seconds(GameConfig::networkWait);
 }
 
-bool GameApp::TryToStorePack(std::string_view datas) {
+bool GameApp::IsServedDigest(std::string_view digest, std::string_view source) {
+    if (digest == StringEncrypt::PackDigestNamedBy(RemoteMd5)) return true;
+    if (!std::exchange(digestMismatchSaid, true)) {
+        const std::string_view shown = std::string_view(RemoteMd5).substr(0, shownDigestBytes);
+        Debug::LogError(
+            "The pack {} has the digest {}, but the server gives {:?}{} for it, and it will be fetched again", source,
+            digest, shown, shown.size() < RemoteMd5.size() ? "…" : "");
+    }
+    return false;
+}
+
+bool GameApp::TryToStorePack(std::string_view datas, std::string_view md5) {
     try {
-        unZipLua(datas, RemoteMd5);
+        unZipLua(datas, md5);
         return true;
     } catch (const std::exception& failure) {
         // A full or read-only disk: the old pack is still whole, and the start waits for the disk as for the network.
