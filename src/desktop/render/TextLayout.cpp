@@ -12,13 +12,15 @@ bool IsBlank(char32_t character) {
     return character <= U' ';
 }
 
-/// Chinese has no blanks: a line may break between any two characters, but punctuation stays with its text.
+/// Chinese has no blanks: a line may break between any two characters, but punctuation stays with its text. A line may
+/// also break after a slash, so that a path or an address keeps its folder names whole.
 bool CanBreakBetween(char32_t before, char32_t after) {
     constexpr char32_t firstIdeograph = 0x2E80;
     constexpr std::u32string_view closing = U"，。、！？：；）》」』】”’…,.!?:;)%";
     constexpr std::u32string_view opening = U"（《「『【“‘(";
     if (IsBlank(before)) return true;
     if (closing.find(after) != closing.npos || opening.find(before) != opening.npos) return false;
+    if (before == U'/' && after != U'/') return true;
     return before >= firstIdeograph || after >= firstIdeograph;
 }
 

@@ -8,7 +8,7 @@ namespace horde {
 namespace {
 
 constexpr float barWidth = 750;
-constexpr float stoppedFontSize = 22;  // small enough for the log's path to fit on the line
+constexpr float stoppedFontSize = 22;  // a usual log path fits on one row; a longer one adds rows above it
 
 std::string_view PhaseText(GameLoadingState state) {
     switch (state) {
