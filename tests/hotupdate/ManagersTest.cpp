@@ -322,6 +322,74 @@ TEST_F(Saving, ARecordKeptAsTheWrongKindOfValueCostsOnlyItself) {
     }
 }
 
+/// A sound save of three records, and one byte of it changed: where, to what, and the record that it may cost.
+struct Damage {
+    const char* name;
+    std::string_view near;  // the first place in the save that holds this text
+    size_t offset;          // from there
+    char byte;
+    std::string_view costs;  // the record that may start afresh, if any
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedSave : public Saving, public testing::WithParamInterface<Damage> {
+protected:
+    static constexpr std::string_view sound = R"({"PlayerData":"{\"playerName\":\"Ada\",\"playGameCnt\":3}",)"
+                                              R"("ItemData":"{\"Data\":{\"Base\":{\"10001\":4242}}}",)"
+                                              R"("ChapterData":"{\"chapterId\":201002}"})";
+
+    /// Boots on the damaged save, and checks that it was set aside as it stood.
+    void BootOn(const Damage& damage) {
+        damaged = sound;
+        const size_t at = damaged.find(damage.near);
+        ASSERT_NE(at, std::string::npos) << damage.near;
+        damaged[at + damage.offset] = damage.byte;
+        ReplaceFile(DataManager::SaveFile(), damaged);
+        Boot();
+        engine.Quit();
+        EXPECT_EQ(ReadBytes(dataFolder.path / "save.json.unreadable-1"), damaged);
+    }
+
+    std::string damaged;
+};
+
+TEST_F(DamagedSave, AByteThatIsNotUtf8InTheNameCostsOnlyThatByte) {
+    BootOn({"NotUtf8InTheName", "Ada", 1, '\xFF', ""});
+    EXPECT_EQ(StoredName(), "A\uFFFDa");
+    EXPECT_EQ(Saved<PlayerData>().PlayGameCnt(), 3);
+    EXPECT_EQ(Saved<ItemData>().Count(ItemId::Coin), 4242);
+    EXPECT_EQ(Saved<ChapterData>().Data().chapterId, 201002);
+}
+
+TEST_P(DamagedSave, CostsAtMostTheRecordThatItHits) {
+    const Damage& damage = GetParam();
+    BootOn(damage);
+    if (damage.costs != "PlayerData") {
+        EXPECT_EQ(Saved<PlayerData>().PlayGameCnt(), 3);
+    }
+    if (damage.costs != "ItemData") {
+        EXPECT_EQ(Saved<ItemData>().Count(ItemId::Coin), 4242);
+    }
+    if (damage.costs != "ChapterData") {
+        EXPECT_EQ(Saved<ChapterData>().Data().chapterId, 201002);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, DamagedSave,
+                         testing::Values(Damage{"NotUtf8InTheCoins", "4242", 1, '\xFF', "ItemData"},
+                                         Damage{"NotUtf8InAKey", "ChapterData", 3, '\xFF', "ChapterData"},
+                                         Damage{"InTheBackslashOfAnEscapedQuote", R"(\"playGameCnt)", 0, 'x',
+                                                "PlayerData"},
+                                         Damage{"InTheQuoteThatEndsARecord", R"(}}}")", 3, 'x', "ItemData"},
+                                         Damage{"InTheQuoteThatEndsAKey", R"(ChapterData")", 11, 'x', "ChapterData"},
+                                         Damage{"InTheCommaBetweenTwoRecords", R"(","ItemData)", 1, ';', ""},
+                                         Damage{"InTheBraceThatOpensTheFile", "{", 0, '[', ""},
+                                         Damage{"AControlByteInARecord", "Ada", 1, '\x01', "PlayerData"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class UnreadableSave : public Saving, public testing::WithParamInterface<const char*> {};
 
 TEST_P(UnreadableSave, IsSetAsideAndNeverOverwritten) {

@@ -95,4 +95,14 @@ std::string ToUtf8(std::u32string_view codePoints) {
     return utf8::utf32to8(codePoints);
 }
 
+std::string ReplaceInvalidUtf8(std::string_view text) {
+    return utf8::replace_invalid(text);
+}
+
+std::optional<size_t> FindInvalidUtf8(std::string_view text) {
+    const size_t at = utf8::find_invalid(text);
+    if (at == std::string_view::npos) return std::nullopt;
+    return at;
+}
+
 }  // namespace horde

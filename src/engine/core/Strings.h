@@ -39,5 +39,8 @@ std::string FloatText(float value);
 /// A byte that belongs to no valid sequence becomes U+FFFD.
 std::u32string ToCodePoints(std::string_view text);
 std::string ToUtf8(std::u32string_view codePoints);
+std::string ReplaceInvalidUtf8(std::string_view text);
+/// Where the first byte that belongs to no valid sequence stands, if one does.
+std::optional<size_t> FindInvalidUtf8(std::string_view text);
 
 }  // namespace horde

@@ -34,6 +34,29 @@ Path UnusedNameBeside(const Path& file) {
     }
 }
 
+size_t SkipBlanks(std::string_view text, size_t at) {
+    return std::min(text.find_first_not_of(" \t\r\n", at), text.size());
+}
+
+/// The text stored under `key`, found in a save whose whole cannot be read, so that damage elsewhere costs only the
+/// member that it hits. Inside a stored text every quote follows a backslash, so a quoted key followed by a colon,
+/// whose first quote follows none, is where that member begins.
+std::optional<std::string> FindStoredText(std::string_view save, std::string_view key) {
+    const std::string quoted = fmt::format("\"{}\"", key);
+    for (size_t at = save.find(quoted); at != std::string_view::npos; at = save.find(quoted, at + 1)) {
+        if (at > 0 && save[at - 1] == '\\') continue;
+        size_t start = SkipBlanks(save, at + quoted.size());
+        if (start == save.size() || save[start] != ':') continue;
+        start = SkipBlanks(save, start + 1);
+        if (start == save.size() || save[start] != '"') Fail("expected a text");
+        size_t end = start + 1;
+        while (end < save.size() && save[end] != '"') end += save[end] == '\\' ? 2 : 1;
+        if (end >= save.size()) Fail("the text does not end");
+        return Json::Parse(save.substr(start, end + 1 - start)).AsString();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Path DataManager::SaveFile() {
@@ -62,8 +85,16 @@ void DataManager::LoadRecords() {
     const auto report = [&](std::string_view problem) {
         problems = problems ? fmt::format("{}; {}", *problems, problem) : std::string(problem);
     };
+    std::optional<std::string> text;
     try {
-        if (const std::optional<std::string> text = ReadTextIfExists(SaveFile())) {
+        text = ReadTextIfExists(SaveFile());
+        // Texts are UTF-8. A byte that belongs to no character reads as U+FFFD, as the writer writes it, so that a
+        // disk fault in a name costs one letter.
+        if (const std::optional<size_t> damage = text ? FindInvalidUtf8(*text) : std::nullopt) {
+            report(fmt::format("byte {} is not UTF-8 and reads as U+FFFD", *damage));
+            text = ReplaceInvalidUtf8(*text);
+        }
+        if (text) {
             const Json save = Json::Parse(*text);
             if (!save.IsObject()) Fail("expected an object");
             // Member by member, so that a value of the wrong kind costs only its own record.
@@ -77,6 +108,14 @@ void DataManager::LoadRecords() {
         }
     } catch (const std::exception& failure) {
         report(failure.what());
+        for (const auto& [key, record] : datas) {
+            try {
+                const std::optional<std::string> stored = text ? FindStoredText(*text, key) : std::nullopt;
+                if (stored) saveDatas.Set(key, *stored);
+            } catch (const std::exception& damage) {
+                report(fmt::format("{}: {}", key, damage.what()));
+            }
+        }
     }
     for (const auto& [key, record] : datas) {
         try {
