@@ -25,9 +25,12 @@ constexpr int64_t fileDataSize = 2 * intSize;
 
 Index packIndex;
 
-int IntAt(std::string_view bytes, size_t offset) {
+/// The integer at `offset`, each of its bytes XORed with `key`.
+int IntAt(std::string_view bytes, size_t offset, char key = 0) {
     uint32_t value = 0;
-    for (int i = 0; i < intSize; ++i) value |= uint32_t{static_cast<unsigned char>(bytes.at(offset + i))} << 8 * i;
+    for (int i = 0; i < intSize; ++i) {
+        value |= uint32_t{static_cast<unsigned char>(bytes.at(offset + i) ^ key)} << 8 * i;
+    }
     return static_cast<int>(value);
 }
 
@@ -58,30 +61,34 @@ void CollectFolder(const Path& folder, const std::string& prefix, const std::vec
     }
 }
 
-/// Unscrambles the header in place and reads it, trusting none of its numbers.
-Index ReadHeader(std::string& bytes, std::string_view source) {
+/// Reads the header, unscrambling it as it goes and trusting none of its numbers. The bytes are left as they are, so
+/// that a pack can be checked without a copy of it.
+Index ReadHeader(std::string_view bytes, std::string_view source) {
     const auto require = [&](bool sound, std::string_view problem) {
         if (!sound) Fail("damaged pack {}: {}", source, problem);
     };
     const int64_t size = std::ssize(bytes);
     require(size >= headerStart, "it ends before its header");
-    dec(bytes, 1, intSize, bytes.front());
-    const int64_t headerEnd = headerStart + IntAt(bytes, 1);
-    require(headerEnd >= headerStart && headerEnd <= size, "its header does not fit in it");
-    dec(bytes, headerStart, headerEnd - headerStart, bytes.front());
+    const char key = bytes.front();
+    const int64_t headerLength = IntAt(bytes, 1, key);
+    require(headerLength >= 0 && headerStart + headerLength <= size, "its header does not fit in it");
+    require(headerLength <= maxHeaderLength, "its header is longer than the game can index");
+    const int64_t headerEnd = headerStart + headerLength;
 
     Index index;
     for (int64_t record = headerStart; record < headerEnd;) {
         require(record + intSize <= headerEnd, "its header ends inside a record");
         const int64_t nameStart = record + intSize;
-        const int64_t nameEnd = nameStart + IntAt(bytes, record) - fileDataSize;
+        const int64_t nameEnd = nameStart + IntAt(bytes, record, key) - fileDataSize;
         record = nameEnd + fileDataSize;
         require(nameEnd >= nameStart && record <= headerEnd, "a record does not fit in its header");
 
-        const FileData block{IntAt(bytes, nameEnd), IntAt(bytes, nameEnd + intSize)};
+        const FileData block{IntAt(bytes, nameEnd, key), IntAt(bytes, nameEnd + intSize, key)};
         require(block.start >= 0 && block.length >= 1 && int64_t{block.start} + block.length <= size,
                 "a block does not fit in it");
-        require(index.emplace(bytes.substr(nameStart, nameEnd - nameStart), block).second, "a name occurs twice");
+        std::string name;
+        wb(name, bytes.substr(nameStart, nameEnd - nameStart), key);
+        require(index.emplace(std::move(name), block).second, "a name occurs twice");
     }
     return index;
 }
@@ -159,12 +166,15 @@ void wbunit(std::string& file, char byte, char key) {
 std::string prepare(const Path& path) {
     packIndex.clear();
     std::string bytes = ReadBytes(path);
-    if (!bytes.empty()) packIndex = ReadHeader(bytes, path.string());
+    if (bytes.empty()) return bytes;
+    packIndex = ReadHeader(bytes, path.string());
+    dec(bytes, 1, intSize, bytes.front());
+    dec(bytes, headerStart, IntAt(bytes, 1), bytes.front());
     return bytes;
 }
 
-InMemory::InMemory(std::string bytes, std::string_view source) : bytes(std::move(bytes)) {
-    if (!this->bytes.empty()) index = ReadHeader(this->bytes, source);
+InMemory::InMemory(std::string_view bytes, std::string_view source) : bytes(bytes) {
+    if (!bytes.empty()) index = ReadHeader(bytes, source);
 }
 
 std::string InMemory::Get(std::string_view name) const {
@@ -177,9 +187,13 @@ std::string Get(std::string_view name) {
     const FileData place = GetData(name);
     const Path path = StoredPack();
     std::ifstream file(path, std::ios::binary);
-    std::string block(place.length, 0);
-    if (!file.seekg(place.start).read(block.data(), place.length)) Fail("cannot read {} from {}", name, path.string());
-    return BlockData(block);
+    char key = 0;
+    std::string data(place.length - 1, 0);
+    if (!file.seekg(place.start).get(key).read(data.data(), std::ssize(data))) {
+        Fail("cannot read {} from {}", name, path.string());
+    }
+    dec(data, 0, data.size(), key);
+    return data;
 }
 
 FileData GetData(std::string_view name) {

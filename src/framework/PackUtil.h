@@ -41,19 +41,25 @@ void wi(std::string& file, int64_t num, char key);
 void wb(std::string& file, std::string_view bytes, char key);
 void wbunit(std::string& file, char byte, char key);
 
+/// The longest header that a reader indexes; a pack with a longer one is damaged. Every record takes at least 12 bytes,
+/// so the index holds at most about 87 000 entries, some 10 MB. A pack of the game's content has a few dozen entries,
+/// and a header of a few kilobytes.
+constexpr int maxHeaderLength = 1 << 20;
+
 /// Indexes a pack, and returns its bytes with the header unscrambled. A damaged pack throws and leaves no index.
 std::string prepare(const Path& path);
 /// A pack held in memory and indexed on its own: the stored pack's index is left alone.
 class InMemory {
 public:
-    /// A damaged pack throws, naming `source`.
-    InMemory(std::string bytes, std::string_view source);
+    /// Reads the header of `bytes`, which stay the caller's, unchanged, and must outlive this. A damaged pack throws,
+    /// naming `source`.
+    InMemory(std::string_view bytes, std::string_view source);
     bool Contains(std::string_view name) const { return index.contains(name); }
     /// A name that the pack lacks throws.
     std::string Get(std::string_view name) const;
 
 private:
-    std::string bytes;
+    std::string_view bytes;
     NameMap<FileData> index;
 };
 

@@ -17,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const Path buildFolder = HORDE_BUILD_DIR;
+/// Far more than the rest of a pack, and just past a power of two, where a buffer that doubles holds twice as much.
+constexpr int64_t fillerBytes = int64_t{64} << 20;
 
 bool Holds(const Path& file, std::string_view text) {
     return ReadTextIfExists(file).value_or("").find(text) != std::string::npos;
@@ -38,8 +40,17 @@ protected:
         fs::remove(log);
         game.emplace(std::vector<std::string>{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
                                               screen, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.string(),
-                                              buildFolder / "horde", "--verbose"},
+                                              SanitizerOptions(), buildFolder / "horde", "--verbose"},
                      output);
+    }
+
+    /// The test's own, but for memory that the address sanitizer holds back once it is freed, which would count as
+    /// held by a game whose memory is measured.
+    std::string SanitizerOptions() const {
+        const char* inherited = std::getenv("ASAN_OPTIONS");
+        std::string options = inherited ? inherited : "";
+        if (measuresMemory) options.append(options.empty() ? "" : ":").append("quarantine_size_mb=0");
+        return "ASAN_OPTIONS=" + options;
     }
 
     void Quit() {
@@ -54,13 +65,20 @@ protected:
         ReplaceFile(data / "settings.json", ToJson(settings));
     }
 
-    /// Publishes the pack again, with bytes added to one entry and a digest to match.
-    void Republish(const Path& entry, std::string_view addition) {
+    /// Publishes the pack again, with its entries changed by `change` and a digest to match.
+    void Republish(const std::function<void(const Path& entries)>& change) {
         PackUtil::unpack(published / "Lua.pack", home / "entries");
-        ASSERT_TRUE(fs::exists(home / "entries" / entry));
-        AppendToFile(home / "entries" / entry, addition);
+        change(home / "entries");
         PackUtil::pack(home / "entries", published / "Lua.pack");
         ReplaceFile(published / "Lua.meta", StringEncrypt::GetFileMd5(published / "Lua.pack"));
+    }
+
+    /// With bytes added to one entry.
+    void Republish(const Path& entry, std::string_view addition) {
+        Republish([&](const Path& entries) {
+            ASSERT_TRUE(fs::exists(entries / entry));
+            AppendToFile(entries / entry, addition);
+        });
     }
 
     /// Answers the name of a display of the test's own, such as ":3".
@@ -91,6 +109,26 @@ protected:
         EXPECT_EQ(fs::status(data / "save.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     }
 
+    /// The most memory that the game has held at once, in bytes, by the time that its log holds `text` `times` times.
+    int64_t PeakOnceLogged(std::string_view text, size_t times = 1) {
+        Start();
+        EXPECT_TRUE(Eventually([&] { return Split(ReadTextIfExists(log).value_or(""), text).size() > times; }));
+        const std::string status = ReadText(fmt::format("/proc/{}/status", game->Id()));
+        const size_t line = status.find("VmHWM:");
+        EXPECT_NE(line, std::string::npos) << status;
+        const int64_t kilobytes = line == std::string::npos ? 0 : std::stoll(status.substr(line + 6));
+        Quit();
+        return kilobytes << 10;
+    }
+
+    /// Publishes the pack again with an entry of `fillerBytes`, and with `moduleAddition` added to the module.
+    void RepublishWithFiller(std::string_view moduleAddition = "") {
+        Republish([&](const Path& entries) {
+            ReplaceFile(entries / "Filler.bin", std::string(fillerBytes, '\0'));
+            AppendToFile(entries / "HotUpdate.dll.bytes", moduleAddition);
+        });
+    }
+
     static bool Says(const Path& file, std::string_view text) {
         return Eventually([&] { return Holds(file, text); });
     }
@@ -108,6 +146,7 @@ protected:
     std::optional<ChildProcess> xvfb;
     std::optional<LocalServer> server;
     std::optional<ChildProcess> game;
+    bool measuresMemory = false;
 };
 
 TEST_F(Launch, OnADisplayTheFirstStartDownloadsThePackAndTheSecondNothing) {
@@ -220,6 +259,32 @@ TEST_F(Launch, ARepublishedPackIsPickedUpAtTheNextStart) {
     Start();
     ASSERT_TRUE(ManagersStart());
     EXPECT_TRUE(PackIsCurrent());
+}
+
+// A second copy of a pack, or a copy made as it grows, would add nearly as much again as the pack.
+TEST_F(Launch, APackIsHeldInMemoryOnceWhetherItIsFetchedOrStored) {
+    measuresMemory = true;
+    Serve();
+    const int64_t usual = PeakOnceLogged("Init Context");
+    RepublishWithFiller();
+    const int64_t fetched = PeakOnceLogged("Init Context");
+    EXPECT_TRUE(PackIsCurrent());
+    const int64_t stored = PeakOnceLogged("Init Context");
+    EXPECT_LT(fetched - usual, fillerBytes * 5 / 4);
+    EXPECT_LT(stored - usual, fillerBytes * 5 / 4);
+}
+
+TEST_F(Launch, ARefusedPackIsLetGoBeforeTheStoredOneIsCheckedAgain) {
+    measuresMemory = true;
+    Serve();
+    const int64_t usual = PeakOnceLogged("Init Context");
+    // Stored by an older build, and refused each time that it is read or fetched.
+    RepublishWithFiller("still a shared object that would load");
+    fs::copy_file(published / "Lua.pack", storedPack, fs::copy_options::overwrite_existing);
+    ReplaceFile(storedPack.parent_path() / "game.meta", "\xEF\xBB\xBF" + ReadText(published / "Lua.meta"));
+    const int64_t refused = PeakOnceLogged("md5path", 3);
+    EXPECT_FALSE(Holds(log, "Init Context"));
+    EXPECT_LT(refused - usual, fillerBytes * 5 / 4);
 }
 
 TEST_F(Launch, ATamperedModuleIsNeitherStoredNorLoadedButFetchedAgain) {

@@ -299,8 +299,8 @@ TEST_F(BootTest, APackPublishedBetweenTheTwoRequestsIsPickedUp) {
     EXPECT_EQ(PackUtil::Get(GameApp::moduleEntry), "newer code");
 }
 
-enum class Forgery { ChangedModule, NoSignature, OtherKey, NoModule, DamagedIndex, TruncatedEntry };
-HORDE_ENUM_NAMES(Forgery, ChangedModule, NoSignature, OtherKey, NoModule, DamagedIndex, TruncatedEntry)
+enum class Forgery { ChangedModule, NoSignature, OtherKey, NoModule, DamagedIndex, TruncatedEntry, OversizedIndex };
+HORDE_ENUM_NAMES(Forgery, ChangedModule, NoSignature, OtherKey, NoModule, DamagedIndex, TruncatedEntry, OversizedIndex)
 
 /// A pack that the server vouches for with a matching digest, but that must not be used.
 class ForgeryTest : public BootTest, public testing::WithParamInterface<Forgery> {
@@ -313,6 +313,7 @@ protected:
         entries.Set("Table.txt", "a table");
         if (forgery != NoModule) entries.Set("HotUpdate.dll.bytes", forgery == ChangedModule ? "evil" : "code");
         if (forgery != NoSignature) entries.Set("HotUpdate.dll.sig", Ed25519::Sign(key, "code"));
+        if (forgery == OversizedIndex) entries.Set(std::string(PackUtil::maxHeaderLength, 'n'), "");
         std::string bytes = PackUtil::write(entries);
         if (forgery == DamagedIndex) bytes[4] ^= 0x40;  // the header's length, far past the end
         if (forgery == TruncatedEntry) bytes.resize(bytes.size() - 3);
@@ -352,7 +353,8 @@ TEST_P(ForgeryTest, StoredByAnOlderBuildIsFetchedAgainInsteadOfStoppingTheStart)
 
 INSTANTIATE_TEST_SUITE_P(Boot, ForgeryTest,
                          testing::Values(Forgery::ChangedModule, Forgery::NoSignature, Forgery::OtherKey,
-                                         Forgery::NoModule, Forgery::DamagedIndex, Forgery::TruncatedEntry),
+                                         Forgery::NoModule, Forgery::DamagedIndex, Forgery::TruncatedEntry,
+                                         Forgery::OversizedIndex),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST_F(BootTest, WithoutAModuleKeyNoPackIsStoredAndTheStartStops) {

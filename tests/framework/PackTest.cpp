@@ -4,6 +4,7 @@
 #include "framework/StringEncrypt.h"
 #include "framework/Util.h"
 #include "support/EngineFixture.h"
+#include "support/FailureOf.h"
 
 namespace horde {
 namespace {
@@ -22,6 +23,15 @@ std::string PlainPack(const std::string& header, const std::string& blocks) {
 
 std::string Record(const std::string& name, int start, int length) {
     return Int(std::ssize(name) + 8) + name + Int(start) + Int(length);
+}
+
+/// A whole pack of `count` empty entries and one that holds "data", under a header of 20 × `count` + 16 bytes.
+std::string ManyEntries(int count) {
+    int start = 5 + 20 * count + 16;
+    std::string header;
+    for (int i = 0; i < count; ++i) header += Record(fmt::format("{:08}", i), start++, 1);
+    header += Record("last", start, 5);
+    return PlainPack(header, std::string(count, '\0') + '\0' + "data");
 }
 
 class Pack : public EngineFixture {
@@ -109,6 +119,23 @@ TEST_F(Pack, DamageIsRefusedAndLeavesNoIndex) {
         EXPECT_THROW(Store(bytes), Error) << ToHex(bytes);
         EXPECT_FALSE(PackUtil::ContainFile("a")) << ToHex(bytes);
     }
+}
+
+TEST_F(Pack, AnIndexPastWhatTheGameCanHoldIsRefusedAsDamaged) {
+    constexpr int most = (PackUtil::maxHeaderLength - 16) / 20;
+    const std::string full = ManyEntries(most);
+    const std::string past = ManyEntries(most + 1);
+    ASSERT_EQ(full.substr(1, 4), Int(PackUtil::maxHeaderLength));
+
+    EXPECT_EQ(PackUtil::InMemory(full, "full").Get("last"), "data");
+    Store(full);
+    EXPECT_EQ(PackUtil::Get("last"), "data");
+    EXPECT_EQ(PackUtil::GetData("00000000").length, 1);
+
+    const std::string refusal = "damaged pack past: its header is longer than the game can index";
+    EXPECT_EQ(FailureOf([&] { PackUtil::InMemory(past, "past"); }), refusal);
+    EXPECT_THROW(Store(past), Error);
+    EXPECT_FALSE(PackUtil::ContainFile("last"));
 }
 
 TEST_F(Pack, AStoredPackThatShrankIsAnErrorNotShortData) {

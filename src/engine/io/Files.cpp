@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Error.h"
@@ -29,6 +30,9 @@ public:
 
     std::string ReadAll() const {
         std::string bytes;
+        // Room for the whole file at once: a buffer that doubles as it fills holds up to twice the file as it moves.
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) bytes.reserve(status.st_size);
         char buffer[1 << 16];
         while (const ssize_t count = read(descriptor, buffer, sizeof buffer)) {
             Check(count > 0 || errno == EINTR, "read");

@@ -47,10 +47,10 @@ void CheckSignature(std::string_view key, std::string_view module, const std::op
 
 /// Whether a pack's index reads whole and its module's signature holds. A pack that is not must neither replace the
 /// stored one nor stand for it; why is said the first time in a run, as `said` records.
-bool IsWhole(std::string bytes, std::string_view source, bool& said) {
+bool IsWhole(std::string_view bytes, std::string_view source, bool& said) {
     const std::string key = ModuleKey();  // outside the try: a missing key is the deployment's fault, not the pack's
     try {
-        const PackUtil::InMemory contents(std::move(bytes), source);
+        const PackUtil::InMemory contents(bytes, source);
         std::optional<std::string> signature;
         if (contents.Contains(GameApp::signatureEntry)) signature = contents.Get(GameApp::signatureEntry);
         CheckSignature(key, contents.Get(GameApp::moduleEntry), signature);
@@ -145,8 +145,8 @@ Task GameApp::CheckRemotePack() {
     if (!bDownloadLua) {
         std::string stored = ReadBytes(pack);
         // A stored pack that fails the checks (a disk fault, or one that an older build stored) counts as missing.
-        bDownloadLua = StringEncrypt::PackDigest(stored) != remote ||
-                       !IsWhole(std::move(stored), pack.string(), storedRefusalSaid);
+        bDownloadLua =
+            StringEncrypt::PackDigest(stored) != remote || !IsWhole(stored, pack.string(), storedRefusalSaid);
     }
     if (!bDownloadLua) Debug::Log("lua no change");
 }
@@ -167,6 +167,8 @@ Task GameApp::DownloadPack() {
                 if (TryToStorePack(request->body, digest)) co_return;
             }
         }
+        // Let go of the body first: the check that follows may read the stored pack whole.
+        std::string().swap(request->body);
         co_await ShowErrorAndWait();
         // A whole pack with another digest may have been published since the digest was fetched.
         if (request->Succeeded()) co_await CheckRemotePack();
