@@ -111,8 +111,7 @@ public:
         } else {
             request->progress = 1;
         }
-        request->done = true;
-        Log(LogKind::Info, fmt::format("{}: {}", request->url, request->Succeeded() ? "done" : request->error));
+        Conclude();
     }
 
     /// Fails the request when it has passed a bound of its time or rate by `now`, and says whether it has.
@@ -134,12 +133,16 @@ public:
         if (problem.empty()) return false;
         request->error = std::move(problem);
         std::string().swap(request->body);
-        request->done = true;
-        Log(LogKind::Info, fmt::format("{}: {}", request->url, request->error));
+        Conclude();
         return true;
     }
 
 private:
+    void Conclude() {
+        request->done = true;
+        Log(LogKind::Info, fmt::format("{}: {}", request->url, request->Succeeded() ? "done" : request->error));
+    }
+
     static size_t Receive(char* bytes, size_t, size_t count, void* transfer) {
         return static_cast<Transfer*>(transfer)->Take(bytes, count);
     }
