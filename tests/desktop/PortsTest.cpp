@@ -373,6 +373,79 @@ TEST_F(Sockets, AStalledOrTricklingTransferFailsAtItsBoundAndASlowHonestOneArriv
     }
 }
 
+TEST_F(Sockets, ARequestFollowsAFewRedirectionsToAllowedAddressesWithinItsFirstBounds) {
+    using namespace std::chrono_literals;
+    httplib::Server server;
+    // "/hop/N" moves N times before it answers; "/STATUS/to/WHERE" moves once with that status, to "/WHERE" or to an
+    // address.
+    server.Get(R"(/hop/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+        const int left = std::stoi(request.matches[1]);
+        if (left == 0) return response.set_content("arrived", "text/plain");
+        response.set_redirect(fmt::format("{}", left - 1), 302);  // relative to "/hop/"
+    });
+    const auto move = [](const httplib::Request& request, httplib::Response& response) {
+        const std::string where = request.matches[2];
+        response.set_redirect(where.find("://") != std::string::npos ? where : "/" + where,
+                              std::stoi(request.matches[1]));
+    };
+    server.Get(R"(/(\d+)/to/(.*))", move);
+    server.Post(R"(/(\d+)/to/(.*))", move);
+    const auto echo = [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.method + " " + request.body, "text/plain");
+    };
+    server.Get("/echo", echo);
+    server.Post("/echo", echo);
+    server.Get("/loop/a", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("b"); });
+    server.Get("/loop/b", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("a"); });
+    server.Get("/late/move", [](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(700ms);
+        response.set_redirect("answer");
+    });
+    server.Get("/late/answer", [](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(700ms);
+        response.set_content("late", "text/plain");
+    });
+    server.set_keep_alive_max_count(1);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { server.listen_after_bind(); });
+    const std::string origin = fmt::format("http://127.0.0.1:{}", port);
+
+    const WebRequest::Form form = {{"a", "b"}};
+    const struct {
+        std::string path;
+        bool post;
+        std::string answer;  // the body, or how the error begins
+    } cases[] = {
+        {"/hop/5", false, "arrived"},
+        {"/hop/6", false, "too many redirects: more than 5"},
+        {"/loop/a", false, "redirect loop: back to " + origin + "/loop/a"},
+        {"/301/to/echo", false, "GET "},
+        {"/308/to/echo", false, "GET "},
+        {"/303/to/echo", true, "GET "},  // the answer is elsewhere; the form has been taken
+        {"/302/to/echo", true, "POST a=b"},
+        {"/307/to/echo", true, "POST a=b"},
+        {"/301/to/308/to/echo", true, "POST a=b"},
+        {"/302/to/http://example.com/echo", false, "refused: redirected to http://example.com/echo, neither"},
+        {"/302/to/ftp://127.0.0.1/echo", false, "refused: redirected to ftp://127.0.0.1/echo, neither"},
+        {"/302/to/file:///etc/passwd", false, "refused: redirected to file:///etc/passwd, neither"},
+        {"/304/to/echo", false, "HTTP status 304"},
+    };
+    for (const auto& [path, post, answer] : cases) {
+        SCOPED_TRACE(path);
+        const WebRequest answered = Exchange(origin + path, post ? std::optional(form) : std::nullopt);
+        if (answered.Succeeded()) {
+            EXPECT_EQ(answered.body, answer);
+        } else {
+            EXPECT_TRUE(answered.error.starts_with(answer)) << answered.error;
+            EXPECT_EQ(answered.body, "");
+        }
+    }
+    // Each hop is in time, but not the two together.
+    WebRequest late{.url = origin + "/late/move", .bounds = {.seconds = 1}};
+    EXPECT_TRUE(Exchange(std::move(late)).error.starts_with("timed out: no whole answer within 1 s"));
+    server.stop();
+}
+
 TEST(SettingsFile, AFaultIsNamedByItsKey) {
     const TemporaryFolder folder;
     const Path file = folder.path / "settings.json";

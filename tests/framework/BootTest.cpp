@@ -179,6 +179,35 @@ TEST_F(BootTest, SurvivesAServerThatFailsAndThenAnswers) {
     EXPECT_EQ(Requests("Lua.meta"), 4);
 }
 
+TEST_F(BootTest, TheLogSaysWhyAnAddressFailsOnceForEachOutageAndWhenItAnswersAgain) {
+    const std::string time = Settings::Current().timeAddress;
+    const std::string digest = GameApp::getHotfixPath() + "Lua.meta";
+    SpoilAnswers("common.php", 3, [](WebRequest& request) { request.error = "HTTP status 500"; });
+    SpoilAnswers("Lua.meta", 2, [](WebRequest& request) { request.error = "Couldn't connect to server"; });
+    Launch();
+    ASSERT_TRUE(RunUntilManagers());
+    // Another outage of the time, after a return from the background.
+    engine.Suspend(true);
+    const auto server = std::exchange(ports.http.server, [](WebRequest& request) { request.body = "soon"; });
+    engine.Suspend(false);
+    RunFor(1.2f);
+    ports.http.server = server;
+    RunFor(0.6f);
+
+    const auto lines = [log = LogText()](std::string_view text) {
+        return std::ranges::count_if(Split(log, "\n"),
+                                     [&](std::string_view line) { return line.find(text) != std::string_view::npos; });
+    };
+    const std::string untilAnswered = " (its next failures are not logged until it answers again)";
+    EXPECT_EQ(lines(time + " failed: HTTP status 500" + untilAnswered), 1);
+    EXPECT_EQ(lines(time + " answers again, after "), 2);
+    EXPECT_EQ(lines(digest + " failed: Couldn't connect to server" + untilAnswered), 1);
+    EXPECT_EQ(lines(digest + " answers again, after 2 failed attempts"), 1);
+    EXPECT_EQ(lines(time + " failed: the answer is no whole number of seconds" + untilAnswered), 1);
+    EXPECT_EQ(lines(" failed: "), 3);
+    EXPECT_EQ(lines(" answers again, after "), 3);
+}
+
 TEST_F(BootTest, APackWithAWrongDigestIsNeverStored) {
     SpoilAnswers("Lua.pack", 3, [](WebRequest& request) { request.body.back() ^= 1; });
     Launch();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -19,6 +21,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr long connectSeconds = 10;
 /// A transfer that stands still for this long has failed.
 constexpr long stallSeconds = 20;
+/// Redirections followed for one request; the next one fails it.
+constexpr int maxRedirects = 5;
 
 SteadyClock::duration SteadySeconds(double seconds) {
     return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
@@ -47,6 +51,10 @@ bool IsLoopback(const std::string& url) {
     return host == "localhost" || host == "[::1]";
 }
 
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 std::string Encode(const WebRequest::Form& form) {
     const auto escape = [](const std::string& text) {
         return Take(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())));
@@ -68,7 +76,7 @@ public:
     Transfer(CURLM* multi, std::shared_ptr<WebRequest> sent)
         : multi(multi), request(std::move(sent)), sentAt(SteadyClock::now()), windowStart(sentAt) {
         if (!easy) Fail("cannot start a request to {}", request->url);
-        curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+        Aim(request->url);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connectSeconds);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -77,8 +85,6 @@ public:
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->bounds.bodyLimit));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        // Through a proxy, plain text meant for this machine would leave it.
-        if (IsLoopback(request->url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
         if (request->form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, Encode(*request->form).c_str());
         curl_multi_add_handle(multi, easy);
     }
@@ -99,19 +105,26 @@ public:
         if (total > 0) request->progress = static_cast<float>(request->body.size()) / static_cast<float>(total);
     }
 
-    void Finish(CURLcode result) {
+    /// Concludes the request, or sends it on to where its server moved it; says whether it concluded.
+    bool Finish(CURLcode result) {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        const char* location = nullptr;  // resolved against the address asked, and none without a Location
+        if (result == CURLE_OK && IsRedirect(status)) curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
         if (result == CURLE_FILESIZE_EXCEEDED || overflowed) {
             request->RefuseBody();
         } else if (result != CURLE_OK) {
             request->error = curl_easy_strerror(result);
+        } else if (location) {
+            request->error = Redirect(location, status);
+            if (request->error.empty()) return false;
         } else if (status / 100 != 2) {
             request->error = fmt::format("HTTP status {}", status);
         } else {
             request->progress = 1;
         }
         Conclude();
+        return true;
     }
 
     /// Fails the request when it has passed a bound of its time or rate by `now`, and says whether it has.
@@ -138,6 +151,34 @@ public:
     }
 
 private:
+    void Aim(const std::string& url) {
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        // Through a proxy, plain text meant for this machine would leave it; elsewhere the usual proxy, if any.
+        curl_easy_setopt(easy, CURLOPT_PROXY, IsLoopback(url) ? "" : nullptr);
+    }
+
+    /// Asks `target` in place of the address that answered with the redirection `status`, within the bounds of the
+    /// first request, and answers why not when it must not.
+    std::string Redirect(std::string target, long status) {
+        if (!IsAllowedAddress(target)) {
+            return fmt::format("refused: redirected to {}, neither an https address nor one of this machine", target);
+        }
+        if (std::ranges::find(chain, target) != chain.end()) return fmt::format("redirect loop: back to {}", target);
+        if (std::ssize(chain) > maxRedirects) return fmt::format("too many redirects: more than {}", maxRedirects);
+        Log(LogKind::Info, fmt::format("{}: moved to {}", chain.back(), target));
+
+        curl_multi_remove_handle(multi, easy);
+        // A 303 points at an answer to fetch; the others move the request itself, form and all.
+        if (status == 303) curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        Aim(target);
+        chain.push_back(std::move(target));
+        request->body.clear();
+        request->progress = 0;
+        bodyAtWindowStart = 0;
+        curl_multi_add_handle(multi, easy);
+        return "";
+    }
+
     void Conclude() {
         request->done = true;
         Log(LogKind::Info, fmt::format("{}: {}", request->url, request->Succeeded() ? "done" : request->error));
@@ -175,6 +216,7 @@ private:
     SteadyClock::time_point sentAt;
     SteadyClock::time_point windowStart;  // of the window of the rate bound under way
     int64_t bodyAtWindowStart = 0;
+    std::vector<std::string> chain{request->url};  // the addresses asked so far, the first one first
 };
 
 CurlHttp::CurlHttp() : multi(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr) {
@@ -204,8 +246,7 @@ void CurlHttp::Poll() {
     while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
         const auto finished = std::ranges::find_if(
             transfers, [&](const Transfer& transfer) { return transfer.Is(message->easy_handle); });
-        finished->Finish(message->data.result);
-        transfers.erase(finished);
+        if (finished->Finish(message->data.result)) transfers.erase(finished);
     }
     // Those that have not finished yet may have run out of time.
     const SteadyClock::time_point now = SteadyClock::now();

@@ -1,4 +1,4 @@
-/// The HTTP port on libcurl. Certificates are verified, and redirections are not followed.
+/// The HTTP port on libcurl. Certificates are verified, and a few redirections are followed, to allowed addresses only.
 #pragma once
 
 #include <list>

@@ -7,6 +7,7 @@
 #include "framework/AppContext.h"
 #include "framework/Debug.h"
 #include "framework/GameConfig.h"
+#include "framework/Outages.h"
 #include "framework/Settings.h"
 #include "framework/Util.h"
 #include "framework/app/GameApp.h"
@@ -78,6 +79,7 @@ Task GameApp::ErrorReport(std::string msg) {
     const std::shared_ptr<WebRequest> request =
         WebRequest::Post(settings.reportAddress, std::move(form), settings.TextBounds());
     co_await UntilDone(request);
+    Outages::Note(*request);
 }
 
 void GameApp::OnQuit() {

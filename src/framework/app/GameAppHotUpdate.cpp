@@ -5,6 +5,7 @@
 #include "engine/ports/WebRequest.h"
 #include "framework/Debug.h"
 #include "framework/GameConfig.h"
+#include "framework/Outages.h"
 #include "framework/PackUtil.h"
 #include "framework/Settings.h"
 #include "framework/StringEncrypt.h"
@@ -129,6 +130,7 @@ Task GameApp::CheckRemotePack() {
         Debug::Log("md5path: {}", address);
         request = WebRequest::Get(address, Settings::Current().TextBounds());
         co_await UntilDone(request);
+        Outages::Note(*request);
         if (request->Succeeded()) break;
         co_await ShowErrorAndWait();
     }
@@ -158,6 +160,7 @@ Task GameApp::DownloadPack() {
         const std::shared_ptr<WebRequest> request = WebRequest::Get(address, Settings::Current().PackBounds());
         Debug::Log("下载{}", address);
         co_await ShowProgressOf(request, supplementsShare, downloadShare);
+        Outages::Note(*request);
 
         if (request->Succeeded()) {
             const std::string digest = StringEncrypt::PackDigest(request->body);

@@ -1,6 +1,7 @@
 #include "framework/app/Http.h"
 
 #include "framework/GameConfig.h"
+#include "framework/Outages.h"
 #include "framework/Settings.h"
 #include "framework/app/Lasting.h"
 
@@ -15,6 +16,7 @@ Task Attempt(std::string url, std::optional<WebRequest::Form> form, OnHttp onSuc
         const std::shared_ptr<WebRequest> request =
             form ? WebRequest::Post(url, *form, bounds) : WebRequest::Get(url, bounds);
         co_await UntilDone(request);
+        Outages::Note(*request);
         if (request->Succeeded()) {
             if (onSuccess) onSuccess(request->body);
             co_return;

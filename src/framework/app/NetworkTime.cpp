@@ -5,6 +5,7 @@
 #include "engine/ports/WebRequest.h"
 #include "framework/Debug.h"
 #include "framework/GameConfig.h"
+#include "framework/Outages.h"
 #include "framework/Settings.h"
 #include "framework/app/GameApp.h"
 #include "framework/app/Lasting.h"
@@ -58,7 +59,10 @@ Task NetworkTime::SyncTime() {
         GameApp::Instance().OnSyncTime();
         const std::shared_ptr<WebRequest> request = WebRequest::Get(url, Settings::Current().TextBounds());
         co_await UntilDone(request);
-        if (const std::optional<int64_t> seconds = ParseInt64(request->body); request->Succeeded() && seconds) {
+        const std::optional<int64_t> seconds = ParseInt64(request->body);
+        if (request->Succeeded() && !seconds) request->error = "the answer is no whole number of seconds";
+        Outages::Note(*request);
+        if (request->Succeeded()) {
             Synchronised(*seconds);
             co_return;
         }
