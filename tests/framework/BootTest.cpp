@@ -564,7 +564,7 @@ TEST(GamesInOneProcess, TheSecondStopsAtItsStartAndSaysHowToRunThem) {
     const auto says = [&](std::string_view text) { return output.find(text) != output.npos; };
     EXPECT_TRUE(says("[       OK ] " + first)) << output;
     EXPECT_TRUE(says("[  FAILED  ] " + second)) << output;
-    EXPECT_TRUE(says("run game tests one to a process, as ctest does")) << output;
+    EXPECT_TRUE(says("run game tests one to a process, as ./test does")) << output;
     EXPECT_FALSE(says("Sanitizer")) << output;
 }
 
