@@ -56,9 +56,8 @@ bool HasGameCode(const std::set<std::string>& files) {
 
 TEST(BuildGraph, AnEditOfTheGamesCodeMakesThePackAgainButNoSoundAndNoSupplement) {
     std::vector<std::string> sounds;
-    for (const auto& entry : std::filesystem::directory_iterator(buildFolder / "streaming/sounds")) {
-        sounds.push_back(entry.path());
-    }
+    std::ranges::copy_if(MadeFrom({"publish"}), std::back_inserter(sounds),
+                         [](const std::string& file) { return file.ends_with(".wav"); });
     ASSERT_FALSE(sounds.empty());
     const std::set<std::string> makers = MadeFrom(sounds);
     for (const std::string& sound : sounds) {
