@@ -9,6 +9,7 @@
 #include "framework/StringEncrypt.h"
 #include "framework/app/GameApp.h"
 #include "publish/ContentCheck.h"
+#include "publish/Output.h"
 
 namespace horde {
 namespace {
@@ -63,11 +64,6 @@ std::string MakePack(const TableSources& tables, std::string_view module, std::s
     entries.Set(std::string(GameApp::moduleEntry), std::string(module));
     entries.Set(std::string(GameApp::signatureEntry), Ed25519::Sign(privateKey, module));
     return PackUtil::write(entries);
-}
-
-void WriteOutput(const Path& file, std::string_view bytes, FileAccess access) {
-    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    ReplaceFile(file, bytes, access);
 }
 
 void PublishPack(const Path& content, std::string_view module, std::string_view privateKey, const Path& folder) {

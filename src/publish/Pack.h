@@ -19,9 +19,6 @@ std::string TableText(std::string_view name, std::string_view source);
 /// The bytes of a pack of the tables, the module and the module's signature.
 std::string MakePack(const TableSources& tables, std::string_view module, std::string_view privateKey);
 
-/// Writes a file of the build's output, and the folders above it.
-void WriteOutput(const Path& file, std::string_view bytes, FileAccess access = FileAccess::Everyone);
-
 /// Writes Lua.pack and Lua.meta into `folder`: the pack of content/tables with the module. Content that the game could
 /// not load is an error that lists every problem, and leaves neither file behind, not even those of an earlier run.
 void PublishPack(const Path& content, std::string_view module, std::string_view privateKey, const Path& folder);

@@ -1,6 +1,7 @@
 // The start, from the first frame to the first scene, and what reaches the boot component afterwards.
 #include "data/ConfigManager.h"
 #include "data/records/PlayerData.h"
+#include "desktop/ChildProcess.h"
 #include "engine/io/Crypto.h"
 #include "engine/scene/Scene.h"
 #include "framework/Bridge.h"
@@ -576,6 +577,24 @@ TEST_F(BootTest, EveryAnalyticsEventCarriesLiveValuesBesideThoseOfTheLogin) {
     EXPECT_EQ(sent.superProperties.Get("is_first_play"), firstPlay);
     EXPECT_EQ(sent.superProperties.Get("match_levelnum"), AnalyticsValue(41));
     EXPECT_EQ(sent.userProperties.Get("total_pay_amount"), AnalyticsValue(7));
+}
+
+// CTest runs each test alone, but by hand several game tests may share a process: the managers of the first would be
+// ticked in the engine of the second, after their own engine had freed them.
+TEST(GamesInOneProcess, TheSecondStopsAtItsStartAndSaysHowToRunThem) {
+    const std::string first = "BootTest.AReturningPlayerDownloadsThePackAndArrivesHomeToMusic";
+    const std::string second = "BootTest.ANewPlayerGoesStraightIntoBattle";
+    const TemporaryFolder folder;
+    ChildProcess tests(
+        {std::filesystem::read_symlink("/proc/self/exe"), fmt::format("--gtest_filter={}:{}", first, second)},
+        folder.path / "output.txt");
+    EXPECT_EQ(tests.Wait(), 1);
+    const std::string output = tests.Output();
+    const auto says = [&](std::string_view text) { return output.find(text) != output.npos; };
+    EXPECT_TRUE(says("[       OK ] " + first)) << output;
+    EXPECT_TRUE(says("[  FAILED  ] " + second)) << output;
+    EXPECT_TRUE(says("run game tests one to a process, as ./test does")) << output;
+    EXPECT_FALSE(says("Sanitizer")) << output;
 }
 
 }  // namespace

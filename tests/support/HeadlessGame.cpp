@@ -151,6 +151,13 @@ void HeadlessGame::ApplyChanges() {
 }
 
 void HeadlessGame::Launch() {
+    // The managers of an earlier game in this process hold that game's engine, which is gone: ticking them would read
+    // freed memory.
+    if (AppContext::managers.routine) {
+        Fail(
+            "the game starts once in a process, and it has started here already: run game tests one to a process, "
+            "as ./test does (./test -R TestName), or give --gtest_filter a single test");
+    }
     if (!savedRecords.empty() && !std::filesystem::exists(DataManager::SaveFile())) {
         ReplaceFile(DataManager::SaveFile(), ToJson(savedRecords));
     }

@@ -1,5 +1,5 @@
 /// The whole game on the headless engine: the real start, module and content, with a scripted host and server.
-/// The game's managers are made once in a process, so a process boots once.
+/// The game's managers are made once in a process, so a process boots once: a second Launch throws, saying so.
 ///
 ///     AddRow("MonsterConfig", {{"monsterID", "900"}, {"path", "Cheese"}, {"monsterHp", "50"}});
 ///     Boot();
