@@ -20,7 +20,7 @@ struct TableSlip {
     int line = 0;         // of the table's text, the head being line 1
     std::string key;      // the row's first cell
     std::string column;   // the field name of the cell's head; empty for a repeated key
-    std::string message;  // what the reader said of the cell
+    std::string message;  // the cell, and what the reader said of it
     int keptLine = 0;     // for a repeated key, the line of the row that is kept
 };
 

@@ -262,10 +262,6 @@ TemplateReader::TemplateReader(NameMap<Path> files)
 
 TemplateReader::~TemplateReader() = default;
 
-void TemplateReader::Read(std::string_view name) {
-    descriptions->Of(descriptions->File(name));
-}
-
 std::set<std::string, std::less<>> TemplateReader::Bases(std::string_view name) {
     std::set<std::string, std::less<>> bases;
     std::vector<const Json*> nodes{&descriptions->Of(descriptions->File(name))};

@@ -21,8 +21,6 @@ public:
     TemplateReader(const TemplateReader&) = delete;
     TemplateReader& operator=(const TemplateReader&) = delete;
 
-    /// Reads the file and those that it extends, and builds nothing.
-    void Read(std::string_view name);
     /// Builds the template on the current scene as Instantiate does, every field of every node and component, and
     /// takes it down again before any hook of it has run.
     void Build(std::string_view name);
