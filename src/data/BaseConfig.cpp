@@ -26,9 +26,9 @@ bool NamesColumn(std::string_view field, std::string_view column) {
 
 /// Stores one cell in the first field that its column names. A column that names no field is skipped.
 struct CellReader {
-    std::string_view dataName;
     std::string_view column;
     std::string_view cell;
+    std::optional<std::string>& failure;
     bool stored = false;
 
     template <class Field>
@@ -38,7 +38,7 @@ struct CellReader {
         try {
             CSVConverter::ConvertToObject(cell, field);
         } catch (const Error& error) {
-            Debug::LogError("{}配置问题{}=={}", dataName, cell, error.what());
+            failure = error.what();
         }
     }
 };
@@ -53,6 +53,8 @@ void TextTable::Load() {
 
 void TextTable::Clear() {
     dicData.clear();
+    rowLines.clear();
+    slips.clear();
     ClearRows();
     heads.clear();
     datas.clear();
@@ -78,14 +80,30 @@ void TextTable::Serialization(const Cells& columns) {
         if (emptyLine) continue;
         // The first row with a key wins. A row with a cell beyond the head is read up to that cell, then refused.
         const bool surplus = cells.size() > columns.size();
-        const bool keep = !surplus && !dicData.contains(cells.front());
-        ReadRow(columns, cells, keep);
+        const auto earlier = dicData.find(cells.front());
+        const bool keep = !surplus && earlier == dicData.end();
+        const int line = static_cast<int>(firstRowLine + i);
+        ReadRow(columns, cells, keep, line);
         if (surplus) {
-            Fail("{}, line {}: {} cells under a head of {}", DataName(), firstRowLine + i, cells.size(),
-                 columns.size());
+            Fail("{}, line {}: {} cells under a head of {}", DataName(), line, cells.size(), columns.size());
         }
-        if (keep) dicData.emplace(cells.front(), dicData.size());
+        if (keep) {
+            dicData.emplace(cells.front(), rowLines.size());
+            rowLines.push_back(line);
+        } else {
+            slips.push_back({.line = line, .key = cells.front(), .keptLine = rowLines[earlier->second]});
+        }
     }
+}
+
+void TextTable::CellSlip(int line, const Cells& cells, size_t index, std::string_view message) {
+    const std::string& column = heads[index].field;
+    // The start of the line is what the game has always written, and what its authors search for.
+    Debug::LogError("{}配置问题{}=={} (line {}, column {})", DataName(), cells[index], message, line, column);
+    slips.push_back({.line = line,
+                     .key = cells.front(),
+                     .column = column,
+                     .message = fmt::format("\"{}\": {}", cells[index], message)});
 }
 
 std::string TextTable::LoadData() const {
@@ -122,10 +140,12 @@ void BaseConfig<T>::ClearRows() {
 }
 
 template <class T>
-void BaseConfig<T>::ReadRow(const Cells& columns, const Cells& cells, bool keep) {
+void BaseConfig<T>::ReadRow(const Cells& columns, const Cells& cells, bool keep, int line) {
     T row;
     for (size_t i = 0; i < std::min(cells.size(), columns.size()); ++i) {
-        ForEachField(row, CellReader{DataName(), columns[i], cells[i]});
+        std::optional<std::string> failure;
+        ForEachField(row, CellReader{columns[i], cells[i], failure});
+        if (failure) CellSlip(line, cells, i, *failure);
     }
     if (keep) listData.push_back(std::move(row));
 }

@@ -14,6 +14,16 @@
 
 namespace horde {
 
+/// What a load read past: a cell that did not read as its field's type, which the field then went without, or a row
+/// whose key an earlier row holds, which was dropped. The game goes on; the build refuses the table.
+struct TableSlip {
+    int line = 0;         // of the table's text, the head being line 1
+    std::string key;      // the row's first cell
+    std::string column;   // the field name of the cell's head; empty for a repeated key
+    std::string message;  // the cell, and what the reader said of it
+    int keptLine = 0;     // for a repeated key, the line of the row that is kept
+};
+
 /// The part of a table that does not depend on its row type: where its text comes from, and its keys.
 class TextTable : public IDatabase {
 public:
@@ -22,6 +32,8 @@ public:
     void Load() override;
     /// A bad cell is logged and skipped. A malformed head or a surplus cell is an error that names the line.
     void LoadText(std::string_view text);
+    /// What the last load read past, in the order of the text.
+    const std::vector<TableSlip>& Slips() const { return slips; }
 
     std::string LoadData() const;
     static std::string LoadTexFromPack(std::string_view dataName);
@@ -39,18 +51,22 @@ public:
 protected:
     std::optional<size_t> IndexOf(std::string_view key) const;
     std::optional<size_t> IndexOf(int id) const;
+    /// Logs cell `index` of the row on `line`, which did not read, and keeps it among the slips.
+    void CellSlip(int line, const Cells& cells, size_t index, std::string_view message);
 
 private:
     void Clear();
     virtual void ClearRows() = 0;
     /// Reads the cells that have a column and, when `keep`, appends the row. `columns` holds each cell's field name,
-    /// in lower case.
-    virtual void ReadRow(const Cells& columns, const Cells& cells, bool keep) = 0;
+    /// in lower case. `line` is the row's line in the text.
+    virtual void ReadRow(const Cells& columns, const Cells& cells, bool keep, int line) = 0;
     void Serialization(const Cells& columns);
 
     NameMap<size_t> dicData;
+    std::vector<int> rowLines;  // of each row that entered dicData, by its index
     std::vector<ExcelConverter::HeadCell> heads;
     std::vector<Cells> datas;
+    std::vector<TableSlip> slips;
 };
 
 /// Instantiated in BaseConfig.cpp for every table of Databases.h, which keeps parsing and JSON out of other files.
@@ -83,7 +99,7 @@ public:
 private:
     const T* RowAt(std::optional<size_t> index) const { return index ? &listData[*index] : nullptr; }
     void ClearRows() override;
-    void ReadRow(const Cells& columns, const Cells& cells, bool keep) override;
+    void ReadRow(const Cells& columns, const Cells& cells, bool keep, int line) override;
 
     std::vector<T> listData;
 };

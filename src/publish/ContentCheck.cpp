@@ -1,5 +1,6 @@
 #include "publish/ContentCheck.h"
 
+#include <map>
 #include <set>
 
 #include "battle/enemy/Enemy.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Error.h"
 #include "engine/scene/Template.h"
 #include "framework/GameConfig.h"
+#include "publish/Stage.h"
 #include "ui/UIBase.h"
 
 namespace horde {
@@ -41,6 +43,17 @@ struct LoadedTables {
         } catch (const Error& error) {
             table.reset();
             problems.push_back(fmt::format("{}: {}", FileOf(name), error.what()));
+            return;
+        }
+        // The game reads past these, and a player meets a weapon without damage or a monster that never comes.
+        for (const TableSlip& slip : table->Slips()) {
+            const std::string place =
+                fmt::format("{}, line {}, row {}", FileOf(name), SourceLine(source->second, slip.line), slip.key);
+            problems.push_back(
+                slip.keptLine == 0
+                    ? fmt::format("{}, column {}: {}", place, slip.column, slip.message)
+                    : fmt::format("{}: line {} has this key already; the game keeps that row and drops this one", place,
+                                  SourceLine(source->second, slip.keptLine)));
         }
     }
 
@@ -98,6 +111,33 @@ void CheckWeapons(const LoadedTables& tables, std::vector<std::string>& problems
     }
 }
 
+/// The rows that a battle looks up as it goes, and cannot be played without: the hero's clips for a starting weapon
+/// and its super, which take their own row or else their base weapon's, as the weapon and the hero's animation do,
+/// and the monster of every spawn group.
+void CheckBattleRows(const LoadedTables& tables, std::vector<std::string>& problems) {
+    if (tables.theHeroSkillConfig && tables.theHeroSkillAnimation) {
+        const HeroSkillConfigDatabase& weapons = *tables.theHeroSkillConfig;
+        const HeroSkillAnimationDatabase& clips = *tables.theHeroSkillAnimation;
+        for (const HeroSkillConfigData& row : weapons.GetAllDataList()) {
+            const bool isSuper = row.superSkill == row.skillID;
+            const HeroSkillConfigData* base = isSuper ? weapons.GetDataByKey(row.commonSkill) : &row;
+            if (!row.isInitialWeapon && !(base && base->isInitialWeapon)) continue;
+            if (clips.GetDataByKey(row.skillID) || (base && clips.GetDataByKey(base->skillID))) continue;
+            problems.push_back(fmt::format("{} row {}: a starting weapon, or its super, with no row in {}",
+                                           tables.FileOf(HeroSkillConfigDatabase::DATA_PATH), row.skillID,
+                                           tables.FileOf(HeroSkillAnimationDatabase::DATA_PATH)));
+        }
+    }
+    if (tables.theLevelGroupConfig && tables.theMonsterConfig) {
+        for (const LevelGroupConfigData& group : tables.theLevelGroupConfig->GetAllDataList()) {
+            if (tables.theMonsterConfig->GetDataByKey(group.monsterID)) continue;
+            problems.push_back(fmt::format("{} row {}: monsterID {} names no row of {}",
+                                           tables.FileOf(LevelGroupConfigDatabase::DATA_PATH), group.group,
+                                           group.monsterID, tables.FileOf(MonsterConfigDatabase::DATA_PATH)));
+        }
+    }
+}
+
 /// As the game tells what a template is: by the Entry among its root's components, which the asset manager hands
 /// out, and then by the class that the caller asks of that.
 template <class Kind>
@@ -108,7 +148,8 @@ bool IsA(TemplateReader& reader, std::string_view name) {
     return false;
 }
 
-/// Every template file, read as the game reads it, whether or not a row names it.
+/// Every template file, built as the game builds it, whether or not a row names it: each field of each node and
+/// component, those of the templates that it extends among them, and every field that it names must be one.
 struct ReadTemplates {
     ReadTemplates(const Path& content, std::vector<std::string>& problems) {
         try {
@@ -120,34 +161,47 @@ struct ReadTemplates {
         reader.emplace(files);
         for (const auto& [name, file] : files) {
             try {
-                reader->Read(name);
-                readable.insert(name);
+                reader->Build(name);
+                built.insert(name);
             } catch (const std::exception& error) {
-                problems.push_back(error.what());
+                failures.emplace(name, error.what());
             }
+        }
+    }
+
+    /// Each file that does not build, once. A template that others extend may leave a component's class to them, as
+    /// the projectiles' base does; one that does not build alone but completes one that builds is no fault, unless a
+    /// row names it.
+    void TellFailures(std::vector<std::string>& problems) {
+        for (const auto& [name, failure] : failures) {
+            const bool completed = std::ranges::any_of(
+                built, [&](const std::string& other) { return reader->Bases(other).contains(name); });
+            if (named.contains(name) || !completed) problems.push_back(failure);
         }
     }
 
     NameMap<Path> files;
     std::optional<TemplateReader> reader;
-    std::set<std::string, std::less<>> readable;
+    std::set<std::string, std::less<>> built;
+    std::map<std::string, std::string, std::less<>> failures;  // by template
+    std::set<std::string, std::less<>> named;                  // by a row
 };
 
 /// Each row's template must be there and be of the class that the row is used as, or what needs it fails: a level's
-/// map when the battle opens, a monster when it comes, a window when it is opened. A file that does not read is told
+/// map when the battle opens, a monster when it comes, a window when it is opened. A file that does not build is told
 /// once, as a file.
-template <class Kind, class Table, class Key, class Name, class Wanted>
+template <class Kind, class Table, class Key, class Name>
 void CheckNamed(const LoadedTables& tables, const std::optional<Table>& table, Key key, Name name,
-                std::string_view column, Wanted wanted, ReadTemplates& templates, std::vector<std::string>& problems) {
+                std::string_view column, ReadTemplates& templates, std::vector<std::string>& problems) {
     if (!table || !templates.reader) return;
     for (const auto& row : table->GetAllDataList()) {
-        if (!wanted(row)) continue;
         const std::string& named = row.*name;
         const std::string place =
             fmt::format("{} row {}: {} \"{}\"", tables.FileOf(Table::DATA_PATH), row.*key, column, named);
+        templates.named.insert(named);
         if (!templates.files.contains(named)) {
             problems.push_back(place + " names no template");
-        } else if (templates.readable.contains(named)) {
+        } else if (templates.built.contains(named)) {
             try {
                 if (!IsA<Kind>(*templates.reader, named)) {
                     problems.push_back(fmt::format("{} is no {}", place, TypeName(typeid(Kind))));
@@ -159,20 +213,40 @@ void CheckNamed(const LoadedTables& tables, const std::optional<Table>& table, K
     }
 }
 
+/// Every scene, built as the scene switch builds it, over the templates of the same content. A scene that does not
+/// build leaves the start or the switch waiting for ever.
+void CheckScenes(const Path& content, ReadTemplates& templates, std::vector<std::string>& problems) {
+    if (!templates.reader) return;
+    std::vector<Path> scenes;
+    try {
+        for (const Path& file : std::filesystem::directory_iterator(content / "scenes")) {
+            if (file.extension() == ".json") scenes.push_back(file);
+        }
+    } catch (const std::exception& error) {
+        return problems.push_back(error.what());
+    }
+    std::ranges::sort(scenes);
+    for (const Path& file : scenes) {
+        try {
+            templates.reader->BuildScene(file);
+        } catch (const std::exception& error) {
+            problems.push_back(error.what());
+        }
+    }
+}
+
 void CheckTemplates(const Path& content, const LoadedTables& tables, std::vector<std::string>& problems) {
+    const Stage stage(content);
     ReadTemplates templates(content, problems);
-    const auto every = [](const auto&) { return true; };
-    const auto isBoss = [](const MonsterConfigData& row) { return row.monsterType == MonsterType::Boss; };
-    const auto isNoBoss = [&](const MonsterConfigData& row) { return !isBoss(row); };
-    CheckNamed<Entry>(tables, tables.theLevelConfig, &LevelConfigData::id, &LevelConfigData::map, "map", every,
-                      templates, problems);
-    // A boss enters as itself; any other monster is made as an entity behind its spawn marker.
+    CheckNamed<Entry>(tables, tables.theLevelConfig, &LevelConfigData::id, &LevelConfigData::map, "map", templates,
+                      problems);
+    // A boss enters at once and any other monster behind its spawn marker, but each is set up as an Enemy.
     CheckNamed<Enemy>(tables, tables.theMonsterConfig, &MonsterConfigData::monsterID, &MonsterConfigData::path, "path",
-                      isBoss, templates, problems);
-    CheckNamed<Entity>(tables, tables.theMonsterConfig, &MonsterConfigData::monsterID, &MonsterConfigData::path, "path",
-                       isNoBoss, templates, problems);
-    CheckNamed<UIBase>(tables, tables.theUIConfig, &UIConfigData::uiName, &UIConfigData::uiName, "uiName", every,
-                       templates, problems);
+                      templates, problems);
+    CheckNamed<UIBase>(tables, tables.theUIConfig, &UIConfigData::uiName, &UIConfigData::uiName, "uiName", templates,
+                       problems);
+    if (templates.reader) templates.TellFailures(problems);
+    CheckScenes(content, templates, problems);
 }
 
 /// As the configuration facade reads it at every start.
@@ -204,6 +278,7 @@ std::vector<std::string> ContentProblems(const Path& content, const TableSources
     const LoadedTables tables(content / "tables", sources, problems);
     CheckRowsAreThere(tables, problems);
     CheckWeapons(tables, problems);
+    CheckBattleRows(tables, problems);
     CheckTemplates(content, tables, problems);
     CheckCurtains(content, problems);
     const Path skills = content / "Resources/MonsterSkill";

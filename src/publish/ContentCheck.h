@@ -1,7 +1,8 @@
 /// Finds what in content/ would stop the game, or leave a battle that cannot be played, before a player meets it: a
-/// design table that is missing, does not load or is empty where a start or a battle needs rows, a missing starting
-/// weapon or bullet row, a template that does not read or is not what the row that names it needs, a bullet-curtain
-/// text or skill file that the game cannot read. The checks run the game's own readers and lookups.
+/// design table that is missing, does not load, holds a cell that does not read or a key twice, or is empty where a
+/// start or a battle needs rows; a row that a start or a battle looks up and does not find; a template or scene that
+/// does not build, or is not what the row that names it needs; a bullet-curtain text or skill file that the game
+/// cannot read. The checks run the game's own readers and lookups.
 #pragma once
 
 #include <string>

@@ -23,6 +23,11 @@ size_t CountColumns(std::string_view name, int line, std::string_view head) {
     }
 }
 
+/// A line that the game's form leaves out.
+bool IsBlank(std::string_view line) {
+    return Trim(line).empty();
+}
+
 }  // namespace
 
 TableSources ReadTables(const Path& folder) {
@@ -41,7 +46,7 @@ std::string TableText(std::string_view name, std::string_view source) {
     for (std::string_view line : Split(source, "\n")) {
         ++number;
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (Trim(line).empty()) continue;
+        if (IsBlank(line)) continue;
 
         const std::vector<std::string_view> cells = Split(line, "\t");
         const std::string converted = ReplaceAll(line, "\t", separator);
@@ -56,6 +61,15 @@ std::string TableText(std::string_view name, std::string_view source) {
     }
     if (text.empty()) Fail("{} has no head line", name);
     return text;
+}
+
+int SourceLine(std::string_view source, int textLine) {
+    int number = 0, kept = 0;
+    for (const std::string_view line : Split(source, "\n")) {
+        ++number;
+        if (!IsBlank(line) && ++kept == textLine) return number;
+    }
+    return textLine;
 }
 
 std::string MakePack(const TableSources& tables, std::string_view module, std::string_view privateKey) {

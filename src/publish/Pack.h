@@ -16,6 +16,9 @@ TableSources ReadTables(const Path& folder);
 /// load, or would load differently, is an error that names the table and the line.
 std::string TableText(std::string_view name, std::string_view source);
 
+/// The line of `source` from which line `textLine` of its TableText comes.
+int SourceLine(std::string_view source, int textLine);
+
 /// The bytes of a pack of the tables, the module and the module's signature.
 std::string MakePack(const TableSources& tables, std::string_view module, std::string_view privateKey);
 

@@ -70,6 +70,11 @@ TEST_F(Tables, BadCellIsLoggedAndTheRestOfItsRowIsKept) {
         const auto& bullets = Fill<BulletConfigDatabase>(fmt::format("a/iD\tb/{}\tc/flyTime\n1\t{}\t2", field, cell));
         EXPECT_EQ(bullets.GetJsonStringByKey("1"), ToJson(BulletConfigData{.iD = 1, .flyTime = 2})) << cell;
         EXPECT_TRUE(Logged(fmt::format("BulletConfig配置问题{}==", cell))) << cell;
+        EXPECT_TRUE(Logged(fmt::format(" (line 2, column {})", field))) << cell;
+        ASSERT_EQ(bullets.Slips().size(), 1u) << cell;
+        EXPECT_EQ(bullets.Slips()[0].line, 2);
+        EXPECT_EQ(bullets.Slips()[0].key, "1");
+        EXPECT_EQ(bullets.Slips()[0].column, field);
     }
 }
 
@@ -93,6 +98,9 @@ TEST_F(Tables, KeysAreTextsAndTheFirstRowWins) {
     EXPECT_EQ(table.GetAllJsonString(), R"([{"iD":7,"gold":1,"drawing":0},{"iD":12,"gold":2,"drawing":0},)"
                                         R"({"iD":-4,"gold":4,"drawing":0}])");
     EXPECT_EQ(table.Datas().size(), 6u);
+    ASSERT_EQ(table.Slips().size(), 1u);
+    EXPECT_EQ(table.Slips()[0].line, 5);
+    EXPECT_EQ(table.Slips()[0].keptLine, 2);
     EXPECT_EQ(table.Heads().back().label, "b");
     EXPECT_EQ(table.GetDataByKey(12), nullptr);
     EXPECT_EQ(table.GetDataByKey(""), nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/io/Crypto.h"
 #include "engine/io/Json.h"
+#include "framework/Debug.h"
 #include "framework/PackUtil.h"
 #include "framework/StringEncrypt.h"
 #include "publish/Pack.h"
@@ -14,17 +15,19 @@ namespace {
 
 using Publisher = EngineFixture;
 
+/// Publishing makes an engine of its own for the content that it checks, and writes no log, as the publisher does.
+class Publishing : public testing::Test {
+protected:
+    void SetUp() override { Debug::level = LogLevel::Exception; }
+};
+
 std::vector<float> SamplesOf(std::string_view recipe) {
     return Synthesise(FromJson<SoundRecipe>(recipe));
 }
 
-/// What the publisher reads of content/, copied so that a test may break it.
+/// content/, copied so that a test may break it.
 struct ContentCopy {
-    explicit ContentCopy(const Path& content) {
-        for (const char* folder : {"tables", "templates", "text", "Resources"}) {
-            std::filesystem::copy(content / folder, path() / folder, std::filesystem::copy_options::recursive);
-        }
-    }
+    ContentCopy() { std::filesystem::copy(CheckoutContent(), path(), std::filesystem::copy_options::recursive); }
 
     const Path& path() const { return folder.path; }
 
@@ -87,19 +90,18 @@ TEST_F(Publisher, ATableThatWouldNotLoadAsWrittenIsRefusedWithItsPlace) {
     }
 }
 
-TEST_F(Publisher, TheSampleContentIsPublishedWithItsDigest) {
+TEST_F(Publishing, TheSampleContentIsPublishedWithItsDigest) {
     const TemporaryFolder server;
-    PublishPack(engine.folders.content, "code", Ed25519::MakeKeyPair().privateKey, server.path);
+    PublishPack(CheckoutContent(), "code", Ed25519::MakeKeyPair().privateKey, server.path);
 
     const std::string pack = ReadBytes(server.path / "Lua.pack");
     EXPECT_EQ(ReadText(server.path / "Lua.meta"), StringEncrypt::PackDigest(pack));
-    ReplaceFile(PackUtil::StoredPack(), pack);
-    PackUtil::prepare(PackUtil::StoredPack());
-    EXPECT_TRUE(PackUtil::ContainFile("MonsterConfig.txt"));
-    EXPECT_EQ(PackUtil::Get("HotUpdate.dll.bytes"), "code");
+    const PackUtil::InMemory entries(pack, "Lua.pack");
+    EXPECT_TRUE(entries.Contains("MonsterConfig.txt"));
+    EXPECT_EQ(entries.Get("HotUpdate.dll.bytes"), "code");
 }
 
-TEST_F(Publisher, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
+TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
     struct Slip {
         std::function<void(const ContentCopy&)> make;
         std::string message;  // after the copy's folder
@@ -131,18 +133,49 @@ TEST_F(Publisher, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
          "/tables/HeroSkillConfig.tsv row 301010100: skillBulletId 301010100 names no row of "},
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/HeroSkillConfig.tsv", "301010100"); },
          "/tables/HeroSkillConfig.tsv has no row 301010100, the weapon of a new player"},
-        {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "\tNormalJelly\t", "\tUIHome\t"); },
-         "/tables/MonsterConfig.tsv row 1001: path \"UIHome\" is no Entity"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "\tNormalJelly\t", "\tExp\t"); },
+         "/tables/MonsterConfig.tsv row 1001: path \"Exp\" is no Enemy"},
         {[](const ContentCopy& copy) { copy.KeepHalf("templates/maps/Map1.json"); },
          "/templates/maps/Map1.json: parse error at line "},
         {[](const ContentCopy& copy) { copy.KeepHalf("templates/windows/UIGame.json"); },
          "/templates/windows/UIGame.json: parse error at line "},
         {[](const ContentCopy& copy) { copy.KeepHalf("templates/monsters/Monster.json"); },
          "/templates/monsters/common/NormalJelly.json: "},
+        // Read by the game only as it goes: each cell, each field below a template's root, each scene.
+        {[](const ContentCopy& copy) { copy.Edit("tables/BulletConfig.tsv", "\t7\t1.5\t", "\t7\t1,5\t"); },
+         "/tables/BulletConfig.tsv, line 2, row 301010100, column magnification: \"1,5\": expected a number"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "\t3\t1\t20\t", "\t3\t1\ttwenty\t"); },
+         "/tables/MonsterConfig.tsv, line 2, row 1001, column monsterHp: \"twenty\": expected an integer"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/MonsterConfig.tsv", "\n1002\t", "\n\n1001\tJelly\tNormalJelly\t\t3\t1\t5000\n1002\t");
+         },
+         "/tables/MonsterConfig.tsv, line 4, row 1001: line 2 has this key already"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("templates/windows/UIGame.json", "\"fontSize\": 26", "\"fontSize\": \"26\"");
+         },
+         "/templates/windows/UIGame.json: children.top.children.wave.components.Text.fontSize: "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("templates/monsters/common/NormalJelly.json", "\"ani\": {", "\"ani\": { \"scale\": \"big\",");
+         },
+         "/templates/monsters/common/NormalJelly.json: children.scaleNode.children.body.children.ani.scale: "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("templates/monsters/common/NormalJelly.json", "\"body\": {", "\"body\": { \"scael\": 2,");
+         },
+         "/templates/monsters/common/NormalJelly.json: children.scaleNode.children.body.scael: a node has no such "
+         "member"},
+        {[](const ContentCopy& copy) { copy.Edit("templates/windows/UIGame.json", "\"fontSize\"", "\"fontSzie\""); },
+         "/templates/windows/UIGame.json: children.top.children.wave.components.Text.fontSzie: no such field"},
+        {[](const ContentCopy& copy) { copy.KeepHalf("scenes/Game.json"); }, "/scenes/Game.json: parse error at line "},
+        {[](const ContentCopy& copy) { copy.Edit("scenes/Game.json", "\"/Camera\"", "\"/Kamera\""); },
+         "/scenes/Game.json: children.GameView.components.GameView.cameraLogic: no node \"/Kamera\""},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/HeroSkillAnimation.tsv", "301010100"); },
+         "/tables/HeroSkillConfig.tsv row 301010100: a starting weapon, or its super, with no row in "},
+        {[](const ContentCopy& copy) { copy.Edit("tables/LevelGroupConfig.tsv", "\t30\t1001\t", "\t30\t1999\t"); },
+         "/tables/LevelGroupConfig.tsv row 201001011: monsterID 1999 names no row of "},
     };
     const std::string key = Ed25519::MakeKeyPair().privateKey;
     for (const Slip& slip : slips) {
-        const ContentCopy content(engine.folders.content);
+        const ContentCopy content;
         slip.make(content);
         const TemporaryFolder server;
         ReplaceFile(server.path / "Lua.pack", "an earlier pack");

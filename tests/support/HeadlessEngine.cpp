@@ -22,7 +22,11 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-HeadlessEngine::HeadlessEngine() : engine(ports.All(), {HORDE_CONTENT_DIR, HORDE_STREAMING_DIR, dataFolder.path}) {
+Path CheckoutContent() {
+    return HORDE_CONTENT_DIR;
+}
+
+HeadlessEngine::HeadlessEngine() : engine(ports.All(), {CheckoutContent(), HORDE_STREAMING_DIR, dataFolder.path}) {
     LogStream().Add(
         [this](const LogMessage& message) {
             if (message.kind == LogKind::Exception || (message.kind == LogKind::Warning && !message.stack.empty())) {

@@ -19,6 +19,9 @@ public:
     const Path path;
 };
 
+/// The checkout's content/, which a headless engine reads.
+Path CheckoutContent();
+
 class HeadlessEngine {
 public:
     HeadlessEngine();

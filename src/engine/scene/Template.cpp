@@ -1,6 +1,7 @@
 #include "engine/scene/Template.h"
 
 #include <list>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/scene/Register.h"
@@ -97,6 +98,10 @@ const Json& Description(const Path& file) {
 
 }  // namespace
 
+/// What becomes of nodes once they are built: they begin, as in the game, or they are taken down again without a hook
+/// having run, so that a build only tells whether the game could build them.
+enum class Then { Begin, TakeDown };
+
 /// Builds nodes in three passes: the tree with its components, then their fields, which may point anywhere in it, then
 /// the first hooks. Nothing is left behind by a failure.
 class NodeBuilder {
@@ -110,15 +115,29 @@ public:
         return top;
     }
 
-    static void BuildScene(const Path& file) {
-        const Json& description = Description(file);
+    /// Builds the template and takes it down again, unbegun: no hook of it runs.
+    static void TryOne(const std::string& source, std::string name, const Json& description) {
+        Node& top = Node::Create(std::move(name));
+        Complete(
+            source, {&top},
+            [&] {
+                Populate(top, description);
+                Bind(top);
+            },
+            Then::TakeDown);
+    }
+
+    static void BuildScene(const Path& file, const Json& description, Then then = Then::Begin) {
         std::vector<Node*> roots;
-        Complete(file.native(), roots, [&] {
-            ForEachIn(description, "children", [&](const std::string& name, const Json& root) {
-                Populate(*roots.emplace_back(&Node::Create(name)), root);
-            });
-            for (Node* root : roots) UnderJsonPlace("children." + root->name, [&] { Bind(*root); });
-        });
+        Complete(
+            file.native(), roots,
+            [&] {
+                ForEachIn(description, "children", [&](const std::string& name, const Json& root) {
+                    Populate(*roots.emplace_back(&Node::Create(name)), root);
+                });
+                for (Node* root : roots) UnderJsonPlace("children." + root->name, [&] { Bind(*root); });
+            },
+            then);
     }
 
     static Node& Clone(const Node& original, Node* parent) {
@@ -135,14 +154,18 @@ public:
     }
 
 private:
-    static void Complete(const std::string& source, const std::vector<Node*>& tops, const Callback& build) {
+    static void Complete(const std::string& source, const std::vector<Node*>& tops, const Callback& build,
+                         Then then = Then::Begin) {
         try {
             build();
             for (Node* top : tops) top->templateRoot = true;
-            Node::BeginTrees(tops);
+            if (then == Then::Begin) Node::BeginTrees(tops);
         } catch (const std::exception& failure) {
             for (Node* top : tops) top->DestroyNow();
             Fail("{}: {}", source, failure.what());
+        }
+        if (then == Then::TakeDown) {
+            for (Node* top : tops) top->DestroyNow();
         }
     }
 
@@ -230,7 +253,8 @@ Node& Clone(const Node& original, Node* parent) {
 }
 
 void InstantiateScene(std::string_view name) {
-    NodeBuilder::BuildScene(Engine::Current().folders.content / "scenes" / fmt::format("{}.json", name));
+    const Path file = Engine::Current().folders.content / "scenes" / fmt::format("{}.json", name);
+    NodeBuilder::BuildScene(file, Description(file));
 }
 
 TemplateReader::TemplateReader(NameMap<Path> files)
@@ -238,8 +262,30 @@ TemplateReader::TemplateReader(NameMap<Path> files)
 
 TemplateReader::~TemplateReader() = default;
 
-void TemplateReader::Read(std::string_view name) {
-    descriptions->Of(descriptions->File(name));
+std::set<std::string, std::less<>> TemplateReader::Bases(std::string_view name) {
+    std::set<std::string, std::less<>> bases;
+    std::vector<const Json*> nodes{&descriptions->Of(descriptions->File(name))};
+    while (!nodes.empty()) {
+        const Json& node = *nodes.back();
+        nodes.pop_back();
+        // A base's own bases stand in its file: laid over it, the node's "extends" hides them.
+        if (const Json* base = node.Find("extends"); base && bases.insert(base->AsString()).second) {
+            nodes.push_back(&descriptions->Of(descriptions->File(base->AsString())));
+        }
+        if (const Json* children = node.Find("children"); children && children->IsObject()) {
+            for (const Json::Member& child : children->Members()) nodes.push_back(&child.value);
+        }
+    }
+    return bases;
+}
+
+void TemplateReader::Build(std::string_view name) {
+    const Path& file = descriptions->File(name);
+    NodeBuilder::TryOne(file.native(), std::string(name), descriptions->Of(file));
+}
+
+void TemplateReader::BuildScene(const Path& file) {
+    NodeBuilder::BuildScene(file, descriptions->Of(file), Then::TakeDown);
 }
 
 std::vector<std::unique_ptr<Component>> TemplateReader::RootComponents(std::string_view name) {

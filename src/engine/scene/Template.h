@@ -1,6 +1,8 @@
 /// Nodes built from the JSON templates and scenes in content/. docs/formats.md gives the format.
 #pragma once
 
+#include <set>
+
 #include "engine/core/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Node.h"
@@ -9,8 +11,8 @@ namespace horde {
 
 class TemplateDescriptions;
 
-/// Reads templates as Instantiate does, "extends" and all, and builds nothing: a fault in a file, or in one that it
-/// extends, is the Error that Instantiate would raise. For checking content before a player meets it.
+/// Reads templates as Instantiate does, "extends" and all: a fault in a file, or in one that it extends, is the Error
+/// that Instantiate would raise. For checking content before a player meets it.
 class TemplateReader {
 public:
     /// `files` as TemplateFilesIn gives them.
@@ -19,7 +21,13 @@ public:
     TemplateReader(const TemplateReader&) = delete;
     TemplateReader& operator=(const TemplateReader&) = delete;
 
-    void Read(std::string_view name);
+    /// Builds the template on the current scene as Instantiate does, every field of every node and component, and
+    /// takes it down again before any hook of it has run.
+    void Build(std::string_view name);
+    /// The same for a scene file, as Scene::Load builds it; the templates that it extends are those of this reader.
+    void BuildScene(const Path& file);
+    /// Every template that it extends, at any of its nodes, directly or through another.
+    std::set<std::string, std::less<>> Bases(std::string_view name);
     /// The components that the template's root would be given, in order, made on no node, so that the caller can ask
     /// what the template is.
     std::vector<std::unique_ptr<Component>> RootComponents(std::string_view name);

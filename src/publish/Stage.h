@@ -1,0 +1,57 @@
+/// An engine over ports that reach nothing outside, on which the build builds templates and scenes as the game would.
+/// Nothing is drawn, played, sent or loaded. The build makes one for each check, and there is one engine at a time.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/core/Error.h"
+#include "engine/ports/Ports.h"
+
+namespace horde {
+
+class Stage {
+public:
+    /// Resources come from `content`. There is no data folder: the build writes nothing of a player's.
+    explicit Stage(const Path& content) : engine(ports.All(), {content, {}, {}}) {}
+
+private:
+    struct Inert final : ClockPort,
+                         InputPort,
+                         GraphicsPort,
+                         SoundPort,
+                         HttpPort,
+                         HostPort,
+                         AnalyticsPort,
+                         ModuleLoaderPort {
+        double Now() override { return 0; }
+        int64_t UtcMilliseconds() override { return 0; }
+        void Poll(Input&) override {}
+        void Draw(Scene&) override {}
+        bool SupportsImageEffects() override { return true; }
+        bool Supports(const Shader&) override { return true; }
+        void Blit(const RenderTexture&, RenderTexture&, const Material*, int) override {}
+        void Play(int, const AudioClip&, float, bool) override {}
+        void SetVolume(int, float) override {}
+        void SetPaused(int, bool) override {}
+        void Stop(int) override {}
+        void Send(std::shared_ptr<WebRequest>) override {}
+        void Poll() override {}
+        Result Call(std::string_view, const std::vector<std::string>&) override { return {}; }
+        std::vector<HostCallback> TakeCallbacks() override { return {}; }
+        void EnableLog(bool) override {}
+        void Start(const std::string&, const std::string&) override {}
+        void EnableAutoTrack(const std::vector<std::string>&) override {}
+        void Login(const std::string&) override {}
+        void SetSuperProperties(const AnalyticsProperties&) override {}
+        void UserSet(const AnalyticsProperties&) override {}
+        void Track(const std::string&, const AnalyticsProperties&) override {}
+        int TakeSupplement(std::string_view) override { return 0; }
+        const HotModule& Load(std::string_view) override { Fail("the build loads no module"); }
+
+        Ports All() { return {*this, *this, *this, *this, *this, *this, *this, *this}; }
+    };
+
+    Inert ports;
+    Engine engine;
+};
+
+}  // namespace horde
