@@ -27,7 +27,14 @@ std::string PackDigest(std::string_view bytes) {
 }
 
 std::optional<std::string> PackDigestNamedBy(std::string_view text) {
-    const std::string_view written = Trim(WithoutByteOrderMark(Trim(text)));
+    const std::optional<std::string> utf8 = FromMarkedUtf16(text);
+    std::string_view written = Trim(WithoutByteOrderMark(Trim(utf8 ? *utf8 : text)));
+    // The line of a digest tool: the digest, a blank, then a blank or a "*" (read as text or as bytes), and the name.
+    if (const size_t blank = written.find(' '); blank != std::string_view::npos) {
+        const std::string_view mode = written.substr(blank + 1, 1);
+        if ((mode != " " && mode != "*") || written.size() < blank + 3) return std::nullopt;
+        written = written.substr(0, blank);
+    }
     if (written.size() < shortestDigest || written.size() > longestDigest) return std::nullopt;
     const std::string digits = ToLower(written);
     const auto isDigit = [](char digit) { return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'); };

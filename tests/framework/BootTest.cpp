@@ -212,10 +212,10 @@ TEST_F(BootTest, TheLogSaysWhyAnAddressFailsOnceForEachOutageAndWhenItAnswersAga
 TEST_F(BootTest, APackWithAWrongDigestIsNeverStored) {
     SpoilAnswers("Lua.pack", 3, [](WebRequest& request) { request.body.back() ^= 1; });
     Launch();
-    ASSERT_TRUE(RunUntil([&] { return Requests("Lua.pack") == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return Requests("Lua.pack") == 3; }, 30));
     EXPECT_FALSE(std::filesystem::exists(PackUtil::StoredPack()));
     EXPECT_EQ(ports.loader.loads, 0);
-    EXPECT_TRUE(RunUntilManagers());
+    EXPECT_TRUE(RunUntil(AppContext::IsReady, 30));  // it is fetched less often each time
 }
 
 /// A digest text as an operator may write it, from the pack's digest in the published form and in 32 digits.
@@ -234,6 +234,13 @@ std::string Capitals(std::string_view text) {
         if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
     }
     return result;
+}
+
+/// Notepad's "Unicode": UTF-16 with its byte-order mark.
+std::string InUtf16(std::string_view ascii, bool littleEndian) {
+    std::string text = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char letter : ascii) text += littleEndian ? std::string{letter, '\0'} : std::string{'\0', letter};
+    return text;
 }
 
 class DigestTextTest : public BootTest {
@@ -277,6 +284,12 @@ const DigestText handWritten[] = {
     {"WithAByteOrderMark",
      [](std::string_view published, std::string_view) { return "\xEF\xBB\xBF" + std::string(published); }},
     {"AllAtOnce", [](std::string_view, std::string_view all) { return "\xEF\xBB\xBF " + Capitals(all) + " \r\n"; }},
+    {"Md5sumLine", [](std::string_view, std::string_view all) { return std::string(all) + "  Lua.pack\n"; }},
+    {"Md5sumLineOfBytes",
+     [](std::string_view, std::string_view all) { return std::string(all) + " *site/Release/Lua.pack\n"; }},
+    {"Utf16", [](std::string_view published, std::string_view) { return InUtf16(published, true); }},
+    {"Utf16BigEndianMd5sumLine",
+     [](std::string_view, std::string_view all) { return InUtf16(std::string(all) + "  Lua.pack\r\n", false); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boot, HandWrittenDigestTest, testing::Combine(testing::ValuesIn(handWritten), testing::Bool()),
@@ -290,14 +303,17 @@ class WrongDigestTest : public DigestTextTest, public testing::WithParamInterfac
 TEST_P(WrongDigestTest, NeverStoresThePackAndSaysWhyOnce) {
     pack = PackWithAShortDigest();
     const std::string served = Written(GetParam());
-    SpoilAnswers("Lua.meta", 3, [served](WebRequest& request) { request.body = served; });
+    ports.http.server = [this, served, inner = ports.http.server](WebRequest& request) {
+        inner(request);
+        if (request.url.ends_with("Lua.meta") && Requests("Lua.pack") < 2) request.body = served;
+    };
     Launch();
-    ASSERT_TRUE(RunUntil([&] { return Requests("Lua.pack") == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return Requests("Lua.pack") == 2; }, 30));
     EXPECT_FALSE(std::filesystem::exists(PackUtil::StoredPack()));
     EXPECT_EQ(ports.loader.loads, 0);
 
     ASSERT_TRUE(RunUntilManagers());  // once the server gives the right digest
-    EXPECT_EQ(Requests("Lua.pack"), 4);
+    EXPECT_EQ(Requests("Lua.pack"), 3);
     EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), pack);
     const std::string why =
         fmt::format("has the digest {}, but the server gives {:?} for it", StringEncrypt::PackDigest(pack), served);
@@ -305,13 +321,10 @@ TEST_P(WrongDigestTest, NeverStoresThePackAndSaysWhyOnce) {
 }
 
 const DigestText wrongDigests[] = {
-    {"Empty", [](std::string_view, std::string_view) { return std::string(); }},
     {"ZerosAtTheEnd",
      [](std::string_view published, std::string_view) {
          return std::string(published) + std::string(32 - published.size(), '0');
      }},
-    {"NotHexadecimal",
-     [](std::string_view published, std::string_view) { return std::string(published.substr(1)) + "g"; }},
     {"AnotherByteInFull",
      [](std::string_view, std::string_view all) {
          std::string other(all);
@@ -322,6 +335,82 @@ const DigestText wrongDigests[] = {
 
 INSTANTIATE_TEST_SUITE_P(Boot, WrongDigestTest, testing::ValuesIn(wrongDigests),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// A cache that still serves the old pack, or the old digest: the pack is fetched again less and less often, and at
+/// once when the served digest moves.
+class AnotherPackTest : public BootTest, public testing::WithParamInterface<bool> {
+protected:
+    int published = 0;
+    std::string served = fmt::format("{:032x}", published);
+    std::vector<double> fetches;
+};
+
+TEST_P(AnotherPackTest, IsFetchedAgainAtOnceOnlyWhenTheDigestMoves) {
+    const bool digestMoves = GetParam();
+    ports.http.server = [this, digestMoves, inner = ports.http.server](WebRequest& request) {
+        inner(request);
+        if (request.url.ends_with("Lua.meta")) request.body = served;
+        if (!request.url.ends_with("Lua.pack")) return;
+        fetches.push_back(ports.clock.now);
+        if (digestMoves) served = fmt::format("{:032x}", ++published);
+    };
+    Launch();
+    RunFor(140);
+
+    // After each refusal the digest is asked for again, half a second later.
+    constexpr double longestWait = 60;
+    const std::vector<double> waits =
+        digestMoves ? std::vector<double>(50, 0) : std::vector<double>{5, 10, 20, 40, longestWait};
+    ASSERT_GE(fetches.size(), waits.size() + 1);
+    for (size_t i = 0; i < waits.size(); ++i) EXPECT_NEAR(fetches[i + 1] - fetches[i], waits[i] + 0.5, 0.2) << i;
+    EXPECT_EQ(Split(LogText(), "but the server gives").size(), 2u) << LogText();
+
+    served = StringEncrypt::PackDigest(pack);
+    ASSERT_TRUE(RunUntil(AppContext::IsReady, longestWait + 10));
+    EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), pack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, AnotherPackTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WhoseDigestMoves" : "WhoseDigestStays"; });
+
+struct NoDigest {
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const NoDigest& text, std::ostream* out) {
+    *out << text.name;
+}
+
+class NoDigestTest : public BootTest, public testing::WithParamInterface<std::tuple<NoDigest, bool>> {};
+
+TEST_P(NoDigestTest, IsAFailedDigestRequestThatFetchesNoPack) {
+    const auto& [served, returning] = GetParam();
+    SpoilAnswers("Lua.meta", 3, [&](WebRequest& request) { request.body = served.text; });
+    pack = MakeGoodPack();
+    if (returning) Store(pack);
+    Launch();
+    EXPECT_EQ(TipsUntil(AppContext::IsReady), 3);
+    EXPECT_EQ(Requests("Lua.meta"), 4);
+    EXPECT_EQ(Requests("Lua.pack"), returning ? 0 : 1);
+    EXPECT_EQ(ReadBytes(PackUtil::StoredPack()), pack);
+    const std::string why = fmt::format("The server gives {:?} for ", std::string_view(served.text));
+    EXPECT_EQ(Split(LogText(), why).size(), 2u) << LogText();
+}
+
+const NoDigest noDigests[] = {
+    {"Empty", ""},
+    {"BlankLine", "\xEF\xBB\xBF\r\n"},
+    {"AnErrorPage", "<html><body>Not Found</body></html>"},
+    {"NameFirst", "Lua.pack  d41d8cd98f00b204e9800998ecf8427e"},
+    {"NotHexadecimal", "d41d8cd98f00b204e9800998ecf8427g"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boot, NoDigestTest, testing::Combine(testing::ValuesIn(noDigests), testing::Bool()),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param).name,
+                                                std::get<1>(info.param) ? "ToAReturningPlayer" : "");
+                         });
 
 TEST_F(BootTest, APackPublishedBetweenTheTwoRequestsIsPickedUp) {
     SpoilAnswers("Lua.meta", 1, [this](WebRequest&) { pack = MakeGoodPack("newer code"); });

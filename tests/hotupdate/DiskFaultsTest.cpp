@@ -288,13 +288,17 @@ protected:
         EXPECT_FALSE(fs::exists(PackUtil::StoredPack() += ".tmp"));
     }
 
-    /// The fault has been said once, and the start goes on with the new pack now that it is gone.
+    /// The fault has been said once, and the start goes on with the new pack now that it is gone. The pack was kept,
+    /// not fetched again, meanwhile.
     template <class Fault>
     void ExpectTheStartToHaveWaited() {
         EXPECT_FALSE(AppContext::IsReady());
         errors.ExpectOne<Fault>("Cannot store the pack, and will try again: ");
         ASSERT_TRUE(RunUntil([] { return AppContext::IsReady(); }));
         EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == pack);
+        EXPECT_EQ(std::ranges::count_if(ports.http.answered,
+                                        [](const WebRequest& r) { return r.url.ends_with(GameApp::remotePack); }),
+                  1);
     }
 
     const std::string oldPack = MakePack(tables, "old module", privateKey);

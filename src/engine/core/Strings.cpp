@@ -105,4 +105,20 @@ std::optional<size_t> FindInvalidUtf8(std::string_view text) {
     return at;
 }
 
+std::optional<std::string> FromMarkedUtf16(std::string_view bytes) {
+    const bool littleEndian = bytes.starts_with("\xFF\xFE");
+    if ((!littleEndian && !bytes.starts_with("\xFE\xFF")) || bytes.size() % 2 != 0) return std::nullopt;
+    std::u16string units;
+    for (size_t at = 2; at < bytes.size(); at += 2) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        units.push_back(static_cast<char16_t>(littleEndian ? first | second << 8 : first << 8 | second));
+    }
+    try {
+        return utf8::utf16to8(units);
+    } catch (const utf8::exception&) {
+        return std::nullopt;  // a lone half of a surrogate pair
+    }
+}
+
 }  // namespace horde

@@ -42,5 +42,8 @@ std::string ToUtf8(std::u32string_view codePoints);
 std::string ReplaceInvalidUtf8(std::string_view text);
 /// Where the first byte that belongs to no valid sequence stands, if one does.
 std::optional<size_t> FindInvalidUtf8(std::string_view text);
+/// A text in UTF-16 that opens with its byte-order mark, in either byte order, as UTF-8 without the mark. None for a
+/// text without that mark, and for one that is not whole UTF-16.
+std::optional<std::string> FromMarkedUtf16(std::string_view bytes);
 
 }  // namespace horde

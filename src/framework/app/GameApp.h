@@ -109,6 +109,8 @@ private:
     Task CheckRemotePack();
     Task DownloadPack();
     Task ShowErrorAndWait();
+    /// Whether a served digest text names a pack digest at all. Why not is said once in a run.
+    bool NamesADigest(std::string_view text, std::string_view source);
     /// Whether the served digest text names a pack of that digest. Why not is said once in a run.
     bool IsServedDigest(std::string_view digest, std::string_view source);
     /// Stores the pack with its digest in the form that this build writes, whatever form the server gave.
@@ -128,6 +130,7 @@ private:
     bool storedRefusalSaid = false;
     bool downloadRefusalSaid = false;
     bool digestMismatchSaid = false;  // a downloaded pack had another digest than the served one, and that was said
+    bool noDigestSaid = false;        // a served digest text named no digest, and that was said
     std::string RemoteMd5;
     bool hasInit = false;   // the first synchronisation has released the start
     bool loggedIn = false;  // the player's record is loaded and analytics knows the account

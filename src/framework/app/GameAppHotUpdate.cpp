@@ -1,4 +1,7 @@
 // The middle of the start: the supplements, the resource pack, and the module inside it.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/core/Strings.h"
 #include "engine/io/Crypto.h"
@@ -17,11 +20,25 @@ namespace {
 // Shares of the first phase's progress.
 constexpr float supplementsShare = 25;
 constexpr float downloadShare = 25;
-// Of a served digest text that names another pack, the log shows this much: a wrong page may have been served.
+// Of a served digest text that names another pack, or none, the log shows this much: a wrong page may be served.
 constexpr size_t shownDigestBytes = 100;
+// After a whole pack with another digest than the served one, while the server gives the same digest, the pack is
+// fetched again only after a wait that starts here and doubles with each such pack, up to the longest.
+constexpr float firstRefetchWait = 5;
+constexpr float longestRefetchWait = 60;
 
 Path StoredDigest() {
     return GameApp::root() / "game.meta";
+}
+
+/// The start of a served text, quoted, for the log.
+std::string Excerpt(std::string_view text) {
+    const std::string_view shown = text.substr(0, shownDigestBytes);
+    return fmt::format("{:?}{}", shown, shown.size() < text.size() ? "…" : "");
+}
+
+float RefetchWait(int refusals) {
+    return std::min(longestRefetchWait, std::ldexp(firstRefetchWait, std::min(refusals, 16) - 1));
 }
 
 /// Waits for the request, and meanwhile moves the progress from `from` through `share`.
@@ -131,7 +148,7 @@ Task GameApp::CheckRemotePack() {
         request = WebRequest::Get(address, Settings::Current().TextBounds());
         co_await UntilDone(request);
         Outages::Note(*request);
-        if (request->Succeeded()) break;
+        if (request->Succeeded() && NamesADigest(request->body, address)) break;
         co_await ShowErrorAndWait();
     }
     showLoadingError(false);
@@ -140,7 +157,7 @@ Task GameApp::CheckRemotePack() {
     // Compared as digests, not as texts: the served one may be written by hand.
     const std::optional<std::string> remote = StringEncrypt::PackDigestNamedBy(RemoteMd5);
     const std::optional<std::string> local = ReadTextIfExists(StoredDigest());
-    const bool sameText = remote && local && StringEncrypt::PackDigestNamedBy(*local) == remote;
+    const bool sameText = local && StringEncrypt::PackDigestNamedBy(*local) == remote;
     Debug::Log("md5{}", sameText ? "True" : "False");
     const Path pack = PackUtil::StoredPack();
     bDownloadLua = !sameText || !std::filesystem::exists(pack);
@@ -155,6 +172,7 @@ Task GameApp::CheckRemotePack() {
 
 Task GameApp::DownloadPack() {
     const std::string address = getHotfixPath().append(remotePack);
+    int refusals = 0;  // whole packs with another digest than the served one, which the server then gave again
     while (bDownloadLua) {
         UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare);
         const std::shared_ptr<WebRequest> request = WebRequest::Get(address, Settings::Current().PackBounds());
@@ -162,19 +180,30 @@ Task GameApp::DownloadPack() {
         co_await ShowProgressOf(request, supplementsShare, downloadShare);
         Outages::Note(*request);
 
-        if (request->Succeeded()) {
-            const std::string digest = StringEncrypt::PackDigest(request->body);
-            if (IsServedDigest(digest, address) && IsWhole(request->body, address, downloadRefusalSaid)) {
-                showLoadingError(false);
-                UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare + downloadShare);
-                if (TryToStorePack(request->body, digest)) co_return;
-            }
+        if (!request->Succeeded()) {
+            co_await ShowErrorAndWait();
+            continue;
+        }
+        const std::string digest = StringEncrypt::PackDigest(request->body);
+        const bool served = IsServedDigest(digest, address);
+        if (served && IsWhole(request->body, address, downloadRefusalSaid)) {
+            UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare + downloadShare);
+            // Kept in hand until the disk takes it: fetching it again would not make room.
+            while (!TryToStorePack(request->body, digest)) co_await ShowErrorAndWait();
+            showLoadingError(false);
+            co_return;
         }
         // Let go of the body first: the check that follows may read the stored pack whole.
         std::string().swap(request->body);
+        const std::optional<std::string> refusedDigest = StringEncrypt::PackDigestNamedBy(RemoteMd5);
         co_await ShowErrorAndWait();
-        // A whole pack with another digest may have been published since the digest was fetched.
-        if (request->Succeeded()) co_await CheckRemotePack();
+        // Another pack may have been published since the digest was fetched.
+        co_await CheckRemotePack();
+        if (served || !bDownloadLua || StringEncrypt::PackDigestNamedBy(RemoteMd5) != refusedDigest) continue;
+        // Or a cache still serves the old pack, or the old digest: it is met again later, and less often each time.
+        showLoadingError(true);
+        co_await Seconds(RefetchWait(++refusals));
+        co_await CheckRemotePack();
     }
 }
 
@@ -183,13 +212,22 @@ Task GameApp::ShowErrorAndWait() {
     co_await Seconds(GameConfig::networkWait);
 }
 
+bool GameApp::NamesADigest(std::string_view text, std::string_view source) {
+    if (StringEncrypt::PackDigestNamedBy(text)) return true;
+    if (!std::exchange(noDigestSaid, true)) {
+        Debug::LogError("The server gives {} for {}, which names no pack digest, and it will be asked for again",
+                        Excerpt(text), source);
+    }
+    return false;
+}
+
 bool GameApp::IsServedDigest(std::string_view digest, std::string_view source) {
     if (digest == StringEncrypt::PackDigestNamedBy(RemoteMd5)) return true;
     if (!std::exchange(digestMismatchSaid, true)) {
-        const std::string_view shown = std::string_view(RemoteMd5).substr(0, shownDigestBytes);
         Debug::LogError(
-            "The pack {} has the digest {}, but the server gives {:?}{} for it, and it will be fetched again", source,
-            digest, shown, shown.size() < RemoteMd5.size() ? "…" : "");
+            "The pack {} has the digest {}, but the server gives {} for it, and it will be fetched again "
+            "at once when the served digest changes, and otherwise less often each time",
+            source, digest, Excerpt(RemoteMd5));
     }
     return false;
 }
