@@ -26,6 +26,7 @@ Engine::Engine(const Ports& ports, Folders folders)
     if (current) Fail("there is an engine already");
     current = this;
     Clock::state = {};
+    ForgetToldCauses();
     ports.input.Poll(input);  // the first scene needs the screen's size
 }
 

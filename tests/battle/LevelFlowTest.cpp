@@ -363,6 +363,20 @@ TEST_F(LevelFlow, AResumedBattleKeepsItsWeaponsInTheOrderTaken) {
     EXPECT_EQ(Hero().MainSkill(), Hero().Skills().at(0).get());
 }
 
+TEST_F(LevelFlow, AResumedBattleThatLostEveryWeaponToTheTablesStartsAgainFromTheFirstAndKeepsItsStocks) {
+    constexpr int unheardOf = 301031300;
+    EnterLevel(level);
+    Record().allSkill = {{unheardOf, {1, 0, 2, 2}}};
+    Record().allSkillAttList = {{unheardOf, {-1, -1, 1, 2}}};
+    Record().selectSkillCnt = 4;
+    Resume();
+
+    EXPECT_EQ(Record().allSkill, (WeaponLists{{HeroSkill::Pistol, {1, 0}}}));
+    EXPECT_EQ(Record().selectSkillCnt, 4);
+    ASSERT_EQ(Hero().Skills().size(), 1u);
+    EXPECT_EQ(Hero().Skills()[0]->skillId, HeroSkill::Pistol);
+}
+
 // Experience and offers
 
 TEST_F(LevelFlow, SurplusExperienceGivesOneOfferForEachLevel) {

@@ -169,7 +169,26 @@ TEST_F(SavedRecords, EveryMemberIsReadBackAsWritten) {
         record.Load(text);
         EXPECT_FALSE(record.IsDirty()) << text;
         EXPECT_EQ(record.GetJsonStr(), text);
+        EXPECT_EQ(record.UnknownMembers(), std::vector<std::string>()) << text;
     }
+}
+
+// What a later version adds, or a name that the disk has damaged, at any depth. The rest of the text is read.
+TEST_F(SavedRecords, MembersThatTheStateHasNoFieldForAreNamedByTheirPlaces) {
+    auto& orders = Make<PayLocalData>(
+        R"({"orderDic":{"b":{"cpOrderId":"b","tokne":"t"}},"giftList":[{"param":1},{"param":2,"later":{"x":1}}],)"
+        R"("gifts":[]})");
+    EXPECT_EQ(orders.UnknownMembers(), (std::vector<std::string>{"orderDic.b.tokne", "giftList.1.later", "gifts"}));
+    EXPECT_EQ(orders.GiftList().at(1)->param, 2);
+    EXPECT_EQ(orders.OrderDic().Get("b")->cpOrderId, "b");
+
+    auto& chapters = Make<ChapterData>(R"({"chapterId":3,"bepRecordDic":{"201001":120}})");
+    EXPECT_EQ(chapters.UnknownMembers(), std::vector<std::string>{"bepRecordDic"});
+    EXPECT_EQ(chapters.ChapterId(), 3);
+    EXPECT_TRUE(chapters.BestRecordDic().empty());
+
+    chapters.Load(R"({"chapterId":4})");
+    EXPECT_EQ(chapters.UnknownMembers(), std::vector<std::string>());
 }
 
 TEST_F(SavedRecords, TextIsCachedUntilASaveOrALoad) {

@@ -3,6 +3,7 @@
 #include "data/records/PlayerData.h"
 #include "desktop/ChildProcess.h"
 #include "engine/io/Crypto.h"
+#include "engine/scene/Register.h"
 #include "engine/scene/Scene.h"
 #include "framework/Bridge.h"
 #include "framework/IDManager.h"
@@ -624,12 +625,34 @@ TEST_F(BootTest, TheFirstFiveExceptionsAreReportedEvenWithoutALogFile) {
 
     std::filesystem::remove(log);
     std::filesystem::create_directory(log);
-    for (int i = 0; i < 6; ++i) Log(LogKind::Exception, "boom", "here");
+    for (int i = 0; i < 6; ++i) Log(LogKind::Exception, "boom", fmt::format("there {}", i));
     Step();
     EXPECT_EQ(TakeProblems().size(), 7u);
     EXPECT_EQ(Requests("/game/report.php"), 5);
     EXPECT_EQ(ports.http.answered.back().form,
-              (WebRequest::Form{{"content", "Exception: cond--boom\nstack: here"}, {"channel", "Test"}}));
+              (WebRequest::Form{{"content", "Exception: cond--boom\nstack: there 3"}, {"channel", "Test"}}));
+}
+
+/// Fails in every frame, in two hooks, and in one of them for two causes by turns.
+class EveryFrameFault final : public Component {
+    void OnUpdate() override { Fail("no row {}", ++frames % 2); }
+    void OnLateUpdate() override { Fail("no row 0"); }
+
+    int frames = 0;
+};
+HORDE_COMPONENT(EveryFrameFault);
+
+TEST_F(BootTest, AFaultRaisedInEveryFrameIsSaidOnceForEachCause) {
+    Boot();
+    Node::Create("faulty").Add<EveryFrameFault>();
+    RunFor(3);
+    Texts problems = TakeProblems();
+    std::ranges::sort(problems);
+    EXPECT_EQ(problems, (Texts{"no row 0 in OnLateUpdate of EveryFrameFault on faulty",
+                               "no row 0 in OnUpdate of EveryFrameFault on faulty",
+                               "no row 1 in OnUpdate of EveryFrameFault on faulty"}));
+    EXPECT_EQ(Split(ReadText(dataFolder.path / "log.txt"), "Exception : ").size(), 4u);
+    EXPECT_EQ(Requests("/game/report.php"), 3);
 }
 
 TEST_F(BootTest, QuittingRecordsTheTimeAndTracksTheDuration) {

@@ -18,6 +18,7 @@
 #include "hotupdate/managers/UIManager.h"
 #include "hotupdate/windows/LocalText.h"
 #include "support/BattleFixture.h"
+#include "weapons/PlayerSkill.h"
 #include "weapons/UIBaseSkill.h"
 #include "weapons/equipment/CircleGuard.h"
 #include "weapons/equipment/SkillBoom.h"
@@ -25,6 +26,13 @@
 
 namespace horde {
 namespace {
+
+template <class Map>
+std::vector<int> Keys(const Map& map) {
+    std::vector<int> keys;
+    for (const auto& [key, value] : map) keys.push_back(key);
+    return keys;
+}
 
 class GameWindows : public BattleFixture {
 protected:
@@ -182,6 +190,46 @@ TEST_F(GameWindows, PickingASuperHandsTheHeroTheBaseWeaponsIdAndGivesItTheSuper)
     EXPECT_FALSE(Saved<LevelData>().HasSkill(HeroSkill::SubmachineGun));
     EXPECT_TRUE(Hero().GetSkill(HeroSkill::SubmachineGun));
     EXPECT_FALSE(Hero().GetSkill(HeroSkill::Pistol));
+}
+
+/// A content update has taken weapons out of the tables under a saved battle: the laser and its super, whose classes
+/// this build still has, and one that this build has never heard of.
+TEST_F(GameWindows, AResumedBattleLetsGoOfWeaponsThatTheTablesNoLongerHoldAndGoesOnWithTheRest) {
+    constexpr int unheardOf = 301031300;
+    for (const int gone : {HeroSkill::Laser, HeroSkill::SuperLaser}) RemoveRow("HeroSkillConfig", std::to_string(gone));
+    SetSavedRecord("PlayerData", fmt::format(R"({{"playGameCnt":1,"lastPlayLevel":{}}})", level));
+    SetSavedRecord("LevelData",
+                   R"({"gameTime":30,"expLevel":2,"exp":15,)"
+                   R"("allSkill":{"301010100":[1,0,2,2],"301031200":[1,0,2,2],"301031300":[1,0],"301030200":[1,0]},)"
+                   R"("allSkillAttList":{"301010100":[-1,-1,1,2],"301031200":[-1,-1,5,6],"301031300":[-1,-1],)"
+                   R"("301030200":[-1,-1]},"hurtList":{"301010100":50,"301031200":70,"301031300":1,"301030200":9}})");
+    Boot();
+    Module::Chapter().ResumeBattle(false);
+    AwaitSwitch();
+    RunFor(1);
+
+    std::vector<std::pair<int, int>> held;
+    for (const auto& weapon : Hero().Skills()) held.emplace_back(weapon->skillId, weapon->Level);
+    EXPECT_EQ(held, (std::vector<std::pair<int, int>>{{HeroSkill::Pistol, 2}, {HeroSkill::Slingshot, 1}}));
+    const std::vector<int> kept{HeroSkill::Pistol, HeroSkill::Slingshot};
+    EXPECT_EQ(Keys(Record().allSkill), kept);
+    EXPECT_EQ(Keys(Record().allSkillAttList), kept);
+    EXPECT_EQ(Keys(Record().hurtList), kept);
+    EXPECT_EQ(Level().ExpLevel(), 2);
+    EXPECT_EQ(Level().CurrentExp, 5);
+    EXPECT_GE(Level().Time(), 30);
+    const std::string log = ReadText(dataFolder.path / "log.txt");
+    const std::vector<std::string_view> said = Split(log, "no longer hold");
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_TRUE(said[0].ends_with(fmt::format("{}, {}, which the tables ", HeroSkill::Laser, unheardOf))) << said[0];
+
+    Level().CollectExp(expPerLevel);
+    Node& window = Open(UIConfig::UISelectSkill);
+    for (const char* card : {"card1", "card2", "card3"}) {
+        if (window.Get(card).ActiveInHierarchy()) {
+            EXPECT_NE(TextOf(window.Get(card).Get("title")), "") << card;
+        }
+    }
 }
 
 TEST_F(GameWindows, TwoChestsAndAnOfferOfOneFrameTakeTurnsAndTheBattleGoesOnAfterTheLast) {

@@ -322,6 +322,28 @@ TEST_F(Saving, ARecordKeptAsTheWrongKindOfValueCostsOnlyItself) {
     }
 }
 
+/// A member that this version has no field for: a name that one flipped bit has changed, or a later version's.
+TEST_F(Saving, AMemberThatThisVersionDoesNotKnowSetsTheSaveAsideBeforeItIsDropped) {
+    const std::string save = R"({"PlayerData":"{\"playerName\":\"Ada\",\"friends\":[7]}",)"
+                             R"("ChapterData":"{\"chapterId\":201002,\"bepRecordDic\":{\"201001\":95}}",)"
+                             R"("ItemData":"{\"Data\":{\"Base\":{\"10001\":4242}}}"})";
+    ReplaceFile(DataManager::SaveFile(), save);
+    Boot();
+    engine.Quit();
+
+    EXPECT_EQ(ReadBytes(dataFolder.path / "save.json.unreadable-1"), save);
+    EXPECT_EQ(StoredName(), "Ada");
+    EXPECT_EQ(Saved<ChapterData>().ChapterId(), 201002);
+    EXPECT_TRUE(Saved<ChapterData>().BestRecordDic().empty());
+    EXPECT_EQ(Saved<ItemData>().Count(ItemId::Coin), 4242);
+    EXPECT_EQ(Stored("ChapterData").find("bepRecordDic"), std::string::npos);
+    const std::string log = LogText();
+    for (const char* said : {"PlayerData: this version knows no member friends",
+                             "ChapterData: this version knows no member bepRecordDic", "save.json.unreadable-1"}) {
+        EXPECT_NE(log.find(said), std::string::npos) << said;
+    }
+}
+
 /// A sound save of three records, and one byte of it changed: where, to what, and the record that it may cost.
 struct Damage {
     const char* name;

@@ -125,6 +125,13 @@ void HeadlessGame::ClearTable(std::string_view table) {
     source.resize(std::min(source.find('\n'), source.size()));
 }
 
+void HeadlessGame::RemoveRow(std::string_view table, std::string_view key) {
+    std::string& source = SourceOf(tables, table);
+    const size_t at = source.find(fmt::format("\n{}\t", key));
+    if (at == std::string::npos) Fail("{} has no row {}", table, key);
+    source.erase(at, source.find('\n', at + 1) - at);
+}
+
 void HeadlessGame::SetSavedRecord(std::string_view key, std::string json) {
     savedRecords.Set(std::string(key), std::move(json));
 }

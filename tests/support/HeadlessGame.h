@@ -32,6 +32,8 @@ public:
     void AddRow(std::string_view table, const Cells& cells);
     /// Leaves the head alone.
     void ClearTable(std::string_view table);
+    /// Takes out the row with that key, as a content update may.
+    void RemoveRow(std::string_view table, std::string_view key);
     /// Puts a record into the save that the game will find: SetSavedRecord("LevelData", R"({"nowWave":2})").
     void SetSavedRecord(std::string_view key, std::string json);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
 #include "battle/GameContext.h"
 #include "battle/entity/EntityManager.h"
 #include "battle/hero/Player.h"
@@ -127,11 +129,32 @@ void LevelManager::AddSelectSkillCnt(int cnt) {
 
 void LevelManager::InitSkill() {
     LevelInfo& info = Info();
+    const bool resumed = !info.allSkill.empty();
+    DropLostWeapons();
     if (!info.allSkill.empty()) return;
     Record().AddSkill(FirstWeapon(), Property::None, Property::None);
+    if (resumed) return;  // it lost every weapon it had, and starts again from the first with what else it holds
     info.selectSkillCnt = GameConfig::FreeSelectSkill + Talent(EEvolutionAtt::SelectSkill);
     info.battleGetSkillCnt = Talent(EEvolutionAtt::GetSkill) + (IsChallenge() ? GameConfig::MainChallengeSkillCnt : 0);
     info.knockDownInvincibleCnt = Talent(EEvolutionAtt::Invincible) > 0 ? 1 : 0;
+}
+
+/// A saved battle may hold a weapon that a content update has since taken out of the tables: the weapon's row, or
+/// that of the super which replaced it, is gone. The battle goes on with the rest, and says once what it dropped.
+void LevelManager::DropLostWeapons() {
+    const EntityManager& entities = GameContext::Entity();
+    std::vector<int> lost;
+    for (const auto& [base, levels] : Info().allSkill) {
+        const bool isSuper = levels.size() % 2 == 1;
+        if (!entities.GetSkillCfgById(base) || (isSuper && !entities.GetSkillCfgById(levels.back()))) {
+            lost.push_back(base);
+        }
+    }
+    if (lost.empty()) return;
+    for (const int base : lost) Record().RemoveSkill(base);
+    Record().Save(false);
+    Debug::LogWarning("The saved battle goes on without weapon {}, which the tables no longer hold",
+                      fmt::join(lost, ", "));
 }
 
 void LevelManager::BattleGetSkill() {

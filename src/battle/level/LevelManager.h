@@ -180,6 +180,7 @@ private:
     void SendDueWarnings(float now);
     void DropChallengeFood(float dt);
 
+    void DropLostWeapons();
     void OfferFreeSkill();
     void GatherCoins();
     void ShowResult();

@@ -27,6 +27,30 @@
 
 namespace horde {
 
+namespace {
+
+/// Adds the places of the members of `stored` that `written` lacks, where `written` is what the state read from
+/// `stored` writes: each is a member that the state has no field for.
+void FindUnknownMembers(const Json& stored, const Json& written, const std::string& place,
+                        std::vector<std::string>& unknown) {
+    const auto below = [&](std::string_view step) {
+        return place.empty() ? std::string(step) : fmt::format("{}.{}", place, step);
+    };
+    if (stored.IsObject() && written.IsObject()) {
+        for (const Json::Member& member : stored.Members()) {
+            const Json* kept = written.Find(member.name);
+            kept ? FindUnknownMembers(member.value, *kept, below(member.name), unknown)
+                 : unknown.push_back(below(member.name));
+        }
+    } else if (stored.IsArray() && written.IsArray() && stored.Elements().size() == written.Elements().size()) {
+        for (size_t i = 0; i < stored.Elements().size(); ++i) {
+            FindUnknownMembers(stored.Elements()[i], written.Elements()[i], below(std::to_string(i)), unknown);
+        }
+    }
+}
+
+}  // namespace
+
 template <class T>
 IData<T>* IData<T>::instance = nullptr;
 
@@ -62,10 +86,15 @@ template <class T>
 void IData<T>::Load(std::string_view text) {
     auto fresh = std::make_unique<T>();
     const Json stored = text.empty() ? Json() : Json::Parse(text);
-    if (!stored.IsNull()) ReadJson(stored, *fresh);
+    std::vector<std::string> unknown;
+    if (!stored.IsNull()) {
+        ReadJson(stored, *fresh);
+        FindUnknownMembers(stored, Json::Parse(ToJson(*fresh)), "", unknown);
+    }
     if (stored.IsNull() && !text.empty()) Debug::LogError("请检查数据类型{}", TypeName(typeid(*this)));
 
     state = std::move(fresh);
+    unknownMembers = std::move(unknown);
     jsonStr.clear();
     stored.IsNull() ? OnInitData() : OnLoadData();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Error.h"
 
@@ -26,6 +27,13 @@ public:
     /// An empty text gives the first-run state. A malformed one throws and leaves the state as it was. Otherwise
     /// references into the old state end here.
     virtual void Load(std::string_view text) = 0;
+
+    /// The members of the text last loaded that the state has no field for, by their places ("bestRecordDic",
+    /// "giftList.1.token"): a later version's, or a name that the disk has damaged. The state does not keep them.
+    const std::vector<std::string>& UnknownMembers() const { return unknownMembers; }
+
+protected:
+    std::vector<std::string> unknownMembers;
 };
 
 /// Instantiated in IData.cpp for each state class, which keeps JSON out of other files.

@@ -54,6 +54,13 @@ int LevelData::AddSkillToList(int skillBase, int data, bool bSuperSkill, int dat
     return level;
 }
 
+void LevelData::RemoveSkill(int skillBase) {
+    LevelInfo& info = Data();
+    info.allSkill.Remove(skillBase);
+    info.allSkillAttList.Remove(skillBase);
+    info.hurtList.Remove(skillBase);
+}
+
 void LevelData::AddHurtCount(int skillId, int64_t val) {
     int64_t& total = Data().hurtList.FindOrAdd(skillId);
     total = WrappingAdd(total, val);

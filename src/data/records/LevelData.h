@@ -1,5 +1,5 @@
 /// The saved record of the running battle, from which a battle resumes after a restart. Only Clear marks it dirty:
-/// the level flow saves it when a wave starts.
+/// the level flow saves it when a wave starts, and when a resumed battle has dropped weapons that the tables lack.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +62,8 @@ public:
     int AddSkill(int skillBase, Property proper1, Property proper2);
     int AddSkillToList(int skillBase, int data, bool bSuperSkill, int data1);
     void AddSuperSkill(int skillBase, int superSkill) { AddSkillToList(skillBase, superSkill, true, 1); }
+    /// Forgets the weapon as if it had never been taken: its levels, attributes and damage.
+    void RemoveSkill(int skillBase);
 
     void AddHurtCount(int skillId, int64_t val);
     const OrderedMap<int, int64_t>& HurtCountDic() const { return Data().hurtList; }

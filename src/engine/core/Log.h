@@ -18,7 +18,11 @@ struct LogMessage {
 };
 
 Signal<const LogMessage&>& LogStream();
+/// An exception goes out once for each cause, its condition where it was thrown, so that a fault in a hook that
+/// runs every frame is told once and leaves room for the others.
 void Log(LogKind kind, std::string_view condition, std::string_view stack = {});
+/// A new run tells each cause again.
+void ForgetToldCauses();
 
 /// Runs `action`. An exception is logged, as thrown in `where()`, and goes no further. Answers whether all went well.
 template <class Action, class Where>

@@ -1,5 +1,7 @@
 #include "hotupdate/managers/DataManager.h"
 
+#include <fmt/ranges.h>
+
 #include "data/records/ChallengeData.h"
 #include "data/records/ChapterData.h"
 #include "data/records/DialogData.h"
@@ -120,6 +122,10 @@ void DataManager::LoadRecords() {
     for (const auto& [key, record] : datas) {
         try {
             record->Load(saveDatas.Get(key));
+            // Their record is written without them, so the file that holds them is set aside first, as a damaged one.
+            if (const std::vector<std::string>& unknown = record->UnknownMembers(); !unknown.empty()) {
+                report(fmt::format("{}: this version knows no member {}", key, fmt::join(unknown, ", ")));
+            }
         } catch (const std::exception& failure) {
             report(fmt::format("{}: {}", key, failure.what()));
             record->Load({});
