@@ -35,26 +35,28 @@ DataFolderLock::DataFolderLock(const Path& folder) {
     // The lock file is made once and kept: removing it would let a third game lock a file of its own beside it.
     descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, lockMode);
     const bool writable = descriptor >= 0;
+    int failure = errno;
     if (!writable) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder can still be held
-    if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
-            const std::string holder = Holder(descriptor);
-            close(descriptor);
-            throw StartRefused(
-                fmt::format("the game is running already{} on the data folder {}, and two games on one "
-                            "folder would write over each other's saves. This one ends.",
-                            holder, folder.string()));
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        held = true;
+        const std::string number = fmt::format("{}\n", getpid());
+        // Only a help to the message below, so a full disk may cost it.
+        if (writable && ftruncate(descriptor, 0) == 0) {
+            std::ignore = pwrite(descriptor, number.data(), number.size(), 0);
         }
-        Log(LogKind::Warning, fmt::format("Cannot lock {}, so another game could use the data folder too: {}",
-                                          file.string(), std::strerror(errno)));
         return;
     }
-    held = true;
-    if (writable) {
-        const std::string number = fmt::format("{}\n", getpid());
-        // Only a help to the message above, so a full disk may cost it.
-        if (ftruncate(descriptor, 0) == 0) std::ignore = pwrite(descriptor, number.data(), number.size(), 0);
+    if (descriptor >= 0) failure = errno;
+    if (failure == EWOULDBLOCK) {
+        const std::string holder = Holder(descriptor);
+        close(descriptor);
+        throw StartRefused(
+            fmt::format("the game is running already{} on the data folder {}, and two games on one "
+                        "folder would write over each other's saves. This one ends.",
+                        holder, folder.string()));
     }
+    Log(LogKind::Warning, fmt::format("Cannot lock {}, so another game could use the data folder too: {}",
+                                      file.string(), std::strerror(failure)));
 }
 
 DataFolderLock::~DataFolderLock() {
