@@ -200,7 +200,7 @@ TEST_F(Launch, ASecondGameOnTheDataFolderSaysSoWritesNothingAndEnds) {
         ChildProcess second(GameCommand(onADisplay ? "DISPLAY=" + display : offScreen), home / "second.txt");
         // From the desktop, the player sees the message in a window, which waits for an answer.
         if (onADisplay) ForeignWindow(display, "Horde").Close();
-        EXPECT_EQ(second.Wait(), 1);
+        EXPECT_EQ(second.Wait(), 1) << (onADisplay ? "on a display" : "off screen");
         EXPECT_TRUE(second.Output().starts_with(said)) << second.Output();
     }
     EXPECT_EQ(FilesOfTheData(), before);

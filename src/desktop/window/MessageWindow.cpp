@@ -40,9 +40,14 @@ public:
         if (!message || !label) Fail("cannot lay out the message: {}", TTF_GetError());
 
         const int height = margin + message->h + margin + buttonSize.y + margin;
-        window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0));
+        window.reset(
+            SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_HIDDEN));
         if (!window) Fail("cannot open a window: {}", SDL_GetError());
         place = {width - margin - buttonSize.x, height - margin - buttonSize.y, buttonSize.x, buttonSize.y};
+        // Its first surface may make the window anew, which a window that the desktop already shows would not survive:
+        // what the desktop sent to the old one, the close button among it, would be lost.
+        if (!SDL_GetWindowSurface(window.get())) Fail("cannot draw in a window: {}", SDL_GetError());
+        SDL_ShowWindow(window.get());
     }
 
     /// Until it is answered.
