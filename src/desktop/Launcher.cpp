@@ -3,20 +3,32 @@
 #include <random>
 
 #include "desktop/SettingsFile.h"
+#include "desktop/StartRefused.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "framework/Debug.h"
 
 namespace horde {
 namespace {
 
 constexpr std::chrono::nanoseconds shortestFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 
+/// A fault in the file is the player's to mend, and the log is where a player who missed the window looks.
+std::optional<Settings> ReadSettings(const Path& folder) {
+    try {
+        return ReadSettingsFile(folder / "settings.json");
+    } catch (const std::exception& failure) {
+        Debug::WriteToFile(folder, SystemClock().UtcMilliseconds(), LogLevel::Error, failure.what());
+        throw StartRefused(failure.what());
+    }
+}
+
 /// Answers the local server, when the settings need one.
 std::unique_ptr<LocalServer> FillInSettings(const Folders& folders, const Path& packFolder) {
     Settings& settings = Settings::Current();
     std::unique_ptr<LocalServer> server;
-    if (const std::optional<Settings> fromFile = ReadSettingsFile(folders.persistent / "settings.json")) {
+    if (const std::optional<Settings> fromFile = ReadSettings(folders.persistent)) {
         settings = *fromFile;
     } else {
         server = std::make_unique<LocalServer>(packFolder, folders.persistent / "reports.jsonl");

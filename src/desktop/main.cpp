@@ -2,7 +2,10 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "desktop/DataFolderLock.h"
 #include "desktop/Launcher.h"
+#include "desktop/StartRefused.h"
+#include "desktop/window/MessageWindow.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -99,6 +102,9 @@ void PrintMessages(bool verbose) {
 void Launch(const Command& command, std::string_view argument) {
     std::signal(SIGPIPE, SIG_IGN);  // a server that hangs up is a failed request, not the end of the game
     const Folders folders{HORDE_CONTENT_DIR, Path(HORDE_BUILD_DIR) / "streaming", MakeDataFolder()};
+    // Before anything writes to the folder, so that a second game leaves it as it is.
+    const DataFolderLock lock(folders.persistent);
+    if (lock.Held()) RemoveLeftTemporaryFiles(folders.persistent);
     Launcher launcher(folders, PackFolder(), command.windowSize);
     if (command.prepare) command.prepare(argument);
     Scene::Current().Load(command.scene);
@@ -138,6 +144,10 @@ extern "C" int __lsan_is_turned_off() {
 int main(int count, char** arguments) {
     try {
         return horde::Main({arguments + 1, arguments + count});
+    } catch (const horde::StartRefused& refusal) {
+        fmt::print(stderr, "horde: {}\n", refusal.what());
+        horde::ShowMessageWindow(refusal.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "horde: {}\n", failure.what());
         return EXIT_FAILURE;

@@ -34,14 +34,27 @@ const Path& LogFile() {
 /// Set from a line that could not be written to the next one that could, so that the console hears of it once.
 bool failing = false;
 
-void AppendLine(LogLevel messageLevel, std::string_view message) {
+void AppendLine(const Path& file, int64_t utcMilliseconds, LogLevel messageLevel, std::string_view message) {
     std::error_code missing;
-    const bool fresh = std::filesystem::file_size(LogFile(), missing) == 0 || missing;
-    const DateTime::Parts now = DateTime::Local(Clock::UtcMilliseconds()).Split();
+    const bool fresh = std::filesystem::file_size(file, missing) == 0 || missing;
+    const DateTime::Parts now = DateTime::Local(utcMilliseconds).Split();
     fmt::memory_buffer line;
     fmt::format_to(fmt::appender(line), "{}{}-{:02}-{:02} {:02}:{:02}:{:02}:{} : {}\n", fresh ? byteOrderMark : "",
                    now.year, now.month, now.day, now.hour, now.minute, now.second, EnumName(messageLevel), message);
-    AppendToFile(LogFile(), {line.data(), line.size()});
+    AppendToFile(file, {line.data(), line.size()});
+}
+
+/// A full or read-only disk costs the line, never the caller; the next line tries the file again.
+void Guard(const auto& append) {
+    try {
+        append();
+        failing = false;
+    } catch (const std::exception& failure) {
+        if (!std::exchange(failing, true)) {
+            horde::Log(LogKind::Warning,
+                       fmt::format("The log is lost until it can be written again: {}", failure.what()));
+        }
+    }
 }
 
 }  // namespace
@@ -72,16 +85,11 @@ void OnException(std::string_view text) {
 }
 
 void WriteToFile(LogLevel messageLevel, std::string_view message) {
-    try {
-        AppendLine(messageLevel, message);
-        failing = false;
-    } catch (const std::exception& failure) {
-        // A full or read-only disk costs the line, never the caller; the next line tries the file again.
-        if (!std::exchange(failing, true)) {
-            horde::Log(LogKind::Warning,
-                       fmt::format("The log is lost until it can be written again: {}", failure.what()));
-        }
-    }
+    Guard([&] { AppendLine(LogFile(), Clock::UtcMilliseconds(), messageLevel, message); });
+}
+
+void WriteToFile(const Path& folder, int64_t utcMilliseconds, LogLevel messageLevel, std::string_view message) {
+    Guard([&] { AppendLine(folder / "log.txt", utcMilliseconds, messageLevel, message); });
 }
 
 void WriteFormatted(LogLevel messageLevel, fmt::string_view format, fmt::format_args arguments) {

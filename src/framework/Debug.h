@@ -2,10 +2,13 @@
 /// A line that the file does not take is lost, and only it: the console is told once, and the next line tries again.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
 #include <fmt/core.h>
+
+#include "engine/io/Files.h"
 
 namespace horde {
 
@@ -26,6 +29,8 @@ void LogDiskError(std::string_view message);
 /// Writes whatever the level, then reports.
 void OnException(std::string_view text);
 void WriteToFile(LogLevel messageLevel, std::string_view message);
+/// The same into the log of `folder`, for a message from before the engine, and its clock, are up.
+void WriteToFile(const Path& folder, int64_t utcMilliseconds, LogLevel messageLevel, std::string_view message);
 
 /// Obeys `level`. A line of ordinary length is written without allocating.
 void WriteFormatted(LogLevel messageLevel, fmt::string_view format, fmt::format_args arguments);

@@ -212,7 +212,7 @@ void unpack(const Path& filepath, const Path& root) {
     for (const auto& [name, place] : packIndex) {
         if (!NamesFileInsideFolder(name)) Fail("pack entry {} names no file inside {}", name, root.string());
     }
-    // In order of name, so that "a.tmp" is written after the temporary file of "a" has come and gone.
+    // In order of name, so that an entry named as the temporary file of "a" is written after that file has gone.
     for (const auto& [name, place] : packIndex) {
         const Path target = fs::absolute(root / Path(name).lexically_normal());
         fs::create_directories(target.parent_path());

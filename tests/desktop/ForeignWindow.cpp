@@ -37,6 +37,8 @@ std::string TitleOf(Display* display, ::Window window) {
 
 ForeignWindow::ForeignWindow(const std::string& name, std::string_view title) : display(XOpenDisplay(name.c_str())) {
     if (!display) Fail("cannot open the display {}", name);
+    // A program may close a window of its own as it is looked at, which Xlib would otherwise end this process for.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     if (!Eventually([&] { return (window = FindTopWindow(display, title)) != 0; })) {
         XCloseDisplay(display);
         Fail("no window \"{}\" on {}", title, name);

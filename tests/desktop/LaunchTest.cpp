@@ -1,5 +1,7 @@
 // The real executable, with its real module, over real sockets.
 #include <csignal>
+#include <map>
+#include <tuple>
 
 #include "desktop/ChildProcess.h"
 #include "desktop/ForeignWindow.h"
@@ -17,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const Path buildFolder = HORDE_BUILD_DIR;
+const std::string offScreen = "SDL_VIDEODRIVER=offscreen";
 /// Far more than the rest of a pack, and just past a power of two, where a buffer that doubles holds twice as much.
 constexpr int64_t fillerBytes = int64_t{64} << 20;
 
@@ -36,12 +39,25 @@ protected:
         if (HasFailure()) std::cerr << ReadTextIfExists(output).value_or("") << ReadTextIfExists(log).value_or("");
     }
 
-    void Start(const std::string& screen = "SDL_VIDEODRIVER=offscreen") {
+    void Start(const std::string& screen = offScreen) {
         fs::remove(log);
-        game.emplace(std::vector<std::string>{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                                              screen, "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.string(),
-                                              SanitizerOptions(), buildFolder / "horde", "--verbose"},
-                     output);
+        game.emplace(GameCommand(screen), output);
+    }
+
+    std::vector<std::string> GameCommand(const std::string& screen) const {
+        return {"env",
+                "-u",
+                "DISPLAY",
+                "-u",
+                "WAYLAND_DISPLAY",
+                "-u",
+                "SDL_VIDEODRIVER",
+                screen,
+                "SDL_AUDIODRIVER=dummy",
+                "XDG_DATA_HOME=" + home.string(),
+                SanitizerOptions(),
+                buildFolder / "horde",
+                "--verbose"};
     }
 
     /// The test's own, but for memory that the address sanitizer holds back once it is freed, which would count as
@@ -129,6 +145,15 @@ protected:
         });
     }
 
+    /// Every file of the data folder, with its size and the time of its last change.
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> FilesOfTheData() const {
+        std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+            files[entry.path().string()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+        }
+        return files;
+    }
+
     static bool Says(const Path& file, std::string_view text) {
         return Eventually([&] { return Holds(file, text); });
     }
@@ -161,6 +186,64 @@ TEST_F(Launch, OnADisplayTheFirstStartDownloadsThePackAndTheSecondNothing) {
         EXPECT_FALSE(Holds(output, "exception: "));
     }
     EXPECT_TRUE(Holds(data / "analytics.jsonl", R"("call":"Track","name":"leave_game")"));
+}
+
+TEST_F(Launch, ASecondGameOnTheDataFolderSaysSoWritesNothingAndEnds) {
+    const std::string display = StartDisplay();
+    Start();
+    ASSERT_TRUE(ReachesAScene());
+    kill(game->Id(), SIGSTOP);  // so that the first game's own lines stand still while the second one starts
+    const auto before = FilesOfTheData();
+    const std::string said =
+        fmt::format("horde: the game is running already (process {}) on the data folder {}", game->Id(), data.string());
+    for (const bool onADisplay : {false, true}) {
+        ChildProcess second(GameCommand(onADisplay ? "DISPLAY=" + display : offScreen), home / "second.txt");
+        // From the desktop, the player sees the message in a window, which waits for an answer.
+        if (onADisplay) ForeignWindow(display, "Horde").Close();
+        EXPECT_EQ(second.Wait(), 1) << (onADisplay ? "on a display" : "off screen");
+        EXPECT_TRUE(second.Output().starts_with(said)) << second.Output();
+    }
+    EXPECT_EQ(FilesOfTheData(), before);
+    kill(game->Id(), SIGCONT);
+    Quit();
+    EXPECT_TRUE(Holds(data / "save.json", "lastGameTime"));
+}
+
+TEST_F(Launch, AKilledGameHoldsTheDataFolderNoLongerAndWhatItHalfWroteGoes) {
+    Start();
+    ASSERT_TRUE(ManagersStart());
+    // What a game killed as it replaced the save and the pack leaves behind.
+    const Path halfWritten[] = {fmt::format("{}.{}.tmp", (data / "save.json").string(), game->Id()),
+                                fmt::format("{}.{}.tmp", storedPack.string(), game->Id())};
+    for (const Path& file : halfWritten) AppendToFile(file, "half");
+    kill(game->Id(), SIGKILL);
+    EXPECT_EQ(game->Wait(), -1);
+    game.reset();
+
+    Start();
+    EXPECT_TRUE(ManagersStart());
+    for (const Path& file : halfWritten) EXPECT_FALSE(fs::exists(file)) << file;
+}
+
+TEST_F(Launch, ABrokenSettingsFileIsShownInAWindowAndWrittenToTheLog) {
+    const std::string display = StartDisplay();
+    const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+        {R"({"contentAddress": "https://a/game",})", "settings.json: ", true},
+        {R"({"contentAdress": "https://a/game"})", "contentAdress: no such setting", false},
+    };
+    for (const auto& [text, named, onADisplay] : cases) {
+        ReplaceFile(data / "settings.json", text);
+        Start(onADisplay ? "DISPLAY=" + display : offScreen);
+        if (onADisplay) ForeignWindow(display, "Horde").Close();
+        EXPECT_EQ(game->Wait(), 1);
+        const std::string said = game->Output();
+        game.reset();
+        constexpr std::string_view prefix = "horde: ";
+        ASSERT_TRUE(said.starts_with(prefix)) << said;
+        EXPECT_NE(said.find(named), std::string::npos) << said;
+        const std::string message = said.substr(prefix.size(), said.find('\n') - prefix.size());
+        EXPECT_TRUE(Holds(log, ":Error : " + message)) << message;
+    }
 }
 
 TEST_F(Launch, MinimisingPausesAndClosingTheWindowOrAnInterruptQuitsWithTheSaveWritten) {

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Camera.h"
@@ -121,6 +124,39 @@ TEST_F(SceneTest, AFileThatCannotBeReplacedOrReachedIsAnError) {
     EXPECT_THROW(ReplaceFile(folder, "text"), Error);
     EXPECT_THROW(ReadTextIfExists(loop), Error);
     EXPECT_EQ(ReadTextIfExists(folder / "none"), std::nullopt);
+}
+
+TEST_F(SceneTest, TwoProcessesThatReplaceOneFileNeverFailEachOther) {
+    constexpr int replacements = 300;
+    const Path file = dataFolder.path / "save.json";
+    const auto replaceAll = [&](char mark) {
+        int failures = 0;
+        for (int i = 0; i < replacements; ++i) {
+            try {
+                ReplaceFile(file, std::string(64, mark));
+            } catch (const Error&) {
+                ++failures;
+            }
+        }
+        return failures;
+    };
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) _exit(replaceAll('b') == 0 ? 0 : 1);
+    EXPECT_EQ(replaceAll('a'), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string last = ReadBytes(file);
+    EXPECT_TRUE(last == std::string(64, 'a') || last == std::string(64, 'b'));
+
+    // One that a killed process left is found below the folder, and nothing else is taken with it.
+    const Path left = dataFolder.path / "Metadata" / "game.dat.4242.tmp";
+    std::filesystem::create_directories(left.parent_path());
+    AppendToFile(left, "half");
+    RemoveLeftTemporaryFiles(dataFolder.path);
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_EQ(ReadBytes(file), last);
 }
 
 TEST_F(SceneTest, AnExceptionInOneHookStopsNoOther) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <csignal>
 #include <random>
+#include <vector>
 
 #include <linux/capability.h>
 #include <sys/mman.h>
@@ -34,6 +35,25 @@ void SaveNumber(int number) {
     Saved<PlayerData>().SetPlayerName(std::to_string(number));
     Saved<LevelData>().Data().exp = number;
     Saved<LevelData>().Save(true);
+}
+
+/// What the starts that were killed as they replaced `file` left of it: a temporary file each.
+std::vector<Path> TemporaryFilesOf(const Path& file) {
+    std::vector<Path> left;
+    const std::string start = file.filename().string() + ".";
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(start) && name.ends_with(".tmp")) left.push_back(entry.path());
+    }
+    return left;
+}
+
+/// Answers whether a start was killed in the midst of replacing `file`, and removes what it left, as the launcher does
+/// at the next start.
+bool TakeTemporaryFilesOf(const Path& file) {
+    const std::vector<Path> left = TemporaryFilesOf(file);
+    for (const Path& temporary : left) fs::remove(temporary);
+    return !left.empty();
 }
 
 /// The kernel's own timer, since another process would wake up far too late on a busy machine.
@@ -119,7 +139,7 @@ TEST_F(KilledGame, WhileSavingComesUpWithTheOldSaveOrTheNew) {
     for (int kill = 0; kill < KillCount() && !HasFailure(); ++kill) {
         const double delay = MomentWithin(severalSaves);
         ASSERT_EXIT(SaveUntilKilled(delay), killed, "");
-        inMidWrite += fs::exists(dataFolder.path / "save.json.tmp");
+        inMidWrite += TakeTemporaryFilesOf(dataFolder.path / "save.json");
         ExpectSoundStart();
     }
     fmt::print("{} kills, {} of them in mid-write, over {} saves\n", KillCount(), inMidWrite, saves.finished);
@@ -140,7 +160,8 @@ TEST_F(KilledGame, WhileStoringThePackLeavesTheOldOneOrTheNewAndComesUpWithTheNe
         const std::string stored = ReadBytes(PackUtil::StoredPack());
         ASSERT_TRUE(stored == oldPack || stored == pack);
         const bool finished = ReadBytes(digestFile) != oldDigest;
-        inMidWrite += !finished && (stored == pack || fs::exists(PackUtil::StoredPack() += ".tmp"));
+        const bool left = TakeTemporaryFilesOf(PackUtil::StoredPack());
+        inMidWrite += !finished && (stored == pack || left);
         window *= finished ? 0.7 : 1.15;  // settles a little above what storing takes on this disk
         ExpectSoundStart();
     }
@@ -255,7 +276,7 @@ TYPED_TEST(FaultyDisk, IsSaidOnceAndLeavesTheLastSaveWholeUntilItIsMended) {
         this->RunFor(3 * DataManager::saveInterval);
     }
     EXPECT_EQ(ReadBytes(DataManager::SaveFile()), lastSave);
-    EXPECT_FALSE(fs::exists(DataManager::SaveFile() += ".tmp"));
+    EXPECT_TRUE(TemporaryFilesOf(DataManager::SaveFile()).empty());
     errors.template ExpectOne<TypeParam>("Cannot save");
 
     this->RunFor(2 * DataManager::saveInterval);
@@ -285,7 +306,7 @@ protected:
         fault.reset();
         ports.http.server = [this](WebRequest& request) { Serve(request); };
         EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == oldPack);
-        EXPECT_FALSE(fs::exists(PackUtil::StoredPack() += ".tmp"));
+        EXPECT_TRUE(TemporaryFilesOf(PackUtil::StoredPack()).empty());
     }
 
     /// The fault has been said once, and the start goes on with the new pack now that it is gone. The pack was kept,

@@ -126,7 +126,8 @@ TEST_F(Editor, AFailedSaveIsReportedAndLosesNeitherTheFileNorTheEdits) {
     const std::string before = Bytes(monsterFile);
     Click(Cell(6).Get("btnGroup/btnDelete"));
 
-    const Path obstacle = folder.path / "monsterSkill.json.tmp";
+    // The temporary file of this process, which the save writes first.
+    const Path obstacle = folder.path / fmt::format("monsterSkill.json.{}.tmp", getpid());
     std::filesystem::create_directory(obstacle);
     Click(At("btnSave"));
     EXPECT_TRUE(LastLogged(fmt::format("Not saved: cannot open {}: File exists", obstacle.string())));

@@ -5,7 +5,6 @@
 namespace horde {
 namespace {
 
-constexpr const char* fontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr int measuringSize = 256;
 constexpr int largestSize = 512;
 constexpr int widestOutline = 64;

@@ -27,6 +27,7 @@ struct Glyph {
 
 class GlyphCache {
 public:
+    static constexpr const char* fontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     /// Shares of the font size.
     static constexpr float ascent = 0.95f;
     static constexpr float lineHeight = 1.2f;

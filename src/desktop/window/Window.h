@@ -27,12 +27,15 @@ public:
     Vector2 ToPixels(int x, int y) const;
     void Present();
 
-private:
+    /// SDL's video, up while it lives. Throws, in one line, when there is no display.
     struct Video {
         explicit Video(Place place);
         ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
     };
 
+private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr mode_t everyoneMode = 0666;
 constexpr mode_t ownerOnlyMode = 0600;
+constexpr std::string_view temporarySuffix = ".tmp";
 
 class OpenFile {
 public:
@@ -88,8 +89,8 @@ std::optional<std::string> ReadTextIfExists(const Path& path) {
 }
 
 void ReplaceFile(const Path& path, std::string_view bytes, FileAccess access) {
-    const Path temporary = path.string() + ".tmp";
-    unlink(temporary.c_str());  // one left by a killed run would keep its own permissions
+    const Path temporary = fmt::format("{}.{}{}", path.string(), getpid(), temporarySuffix);
+    unlink(temporary.c_str());  // one left by a killed run of the same number would keep its own permissions
     try {
         const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL,
                             access == FileAccess::OwnerOnly ? ownerOnlyMode : everyoneMode);
@@ -103,6 +104,18 @@ void ReplaceFile(const Path& path, std::string_view bytes, FileAccess access) {
         throw;
     }
     OpenFile(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void RemoveLeftTemporaryFiles(const Path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code failure;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, failure), end;
+         !failure && entry != end; entry.increment(failure)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && entry->path().filename().string().ends_with(temporarySuffix)) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 void AppendToFile(const Path& path, std::string_view bytes) {
