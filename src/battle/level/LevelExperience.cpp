@@ -145,8 +145,8 @@ void LevelManager::DropLostWeapons() {
     const EntityManager& entities = GameContext::Entity();
     std::vector<int> lost;
     for (const auto& [base, levels] : Info().allSkill) {
-        const bool isSuper = levels.size() % 2 == 1;
-        if (!entities.GetSkillCfgById(base) || (isSuper && !entities.GetSkillCfgById(levels.back()))) {
+        // A super that replaced its base weapon needs both rows; any other weapon is its own.
+        if (!entities.GetSkillCfgById(base) || !entities.GetSkillCfgById(Record().GetSuperSkillId(base))) {
             lost.push_back(base);
         }
     }
