@@ -89,6 +89,11 @@ void CheckRowsAreThere(const LoadedTables& tables, std::vector<std::string>& pro
     }
 }
 
+/// The weapon that a super replaces, or the row itself for any other weapon; none for a super whose base has no row.
+const HeroSkillConfigData* BaseOf(const HeroSkillConfigDatabase& weapons, const HeroSkillConfigData& row) {
+    return row.superSkill == row.skillID ? weapons.GetDataByKey(row.commonSkill) : &row;
+}
+
 /// The weapon that a new player holds, and the bullet rows that each weapon is made with: its own, and a super's also
 /// its base weapon's. Looked up by key, as the battle does.
 void CheckWeapons(const LoadedTables& tables, std::vector<std::string>& problems) {
@@ -103,8 +108,7 @@ void CheckWeapons(const LoadedTables& tables, std::vector<std::string>& problems
             problems.push_back(fmt::format("{} row {}: skillBulletId {} names no row of {}", file, row.skillID,
                                            row.skillBulletId, tables.FileOf(BulletConfigDatabase::DATA_PATH)));
         }
-        const bool isSuper = row.superSkill == row.skillID;
-        if (isSuper && !weapons.GetDataByKey(row.commonSkill)) {
+        if (!BaseOf(weapons, row)) {
             problems.push_back(
                 fmt::format("{} row {}: commonSkill {} names no weapon row", file, row.skillID, row.commonSkill));
         }
@@ -119,8 +123,7 @@ void CheckBattleRows(const LoadedTables& tables, std::vector<std::string>& probl
         const HeroSkillConfigDatabase& weapons = *tables.theHeroSkillConfig;
         const HeroSkillAnimationDatabase& clips = *tables.theHeroSkillAnimation;
         for (const HeroSkillConfigData& row : weapons.GetAllDataList()) {
-            const bool isSuper = row.superSkill == row.skillID;
-            const HeroSkillConfigData* base = isSuper ? weapons.GetDataByKey(row.commonSkill) : &row;
+            const HeroSkillConfigData* base = BaseOf(weapons, row);
             if (!row.isInitialWeapon && !(base && base->isInitialWeapon)) continue;
             if (clips.GetDataByKey(row.skillID) || (base && clips.GetDataByKey(base->skillID))) continue;
             problems.push_back(fmt::format("{} row {}: a starting weapon, or its super, with no row in {}",
@@ -173,10 +176,11 @@ struct ReadTemplates {
     /// the projectiles' base does; one that does not build alone but completes one that builds is no fault, unless a
     /// row names it.
     void TellFailures(std::vector<std::string>& problems) {
+        if (failures.empty()) return;
+        std::set<std::string, std::less<>> completed;  // extended by a template that builds
+        for (const std::string& other : built) completed.merge(reader->Bases(other));
         for (const auto& [name, failure] : failures) {
-            const bool completed = std::ranges::any_of(
-                built, [&](const std::string& other) { return reader->Bases(other).contains(name); });
-            if (named.contains(name) || !completed) problems.push_back(failure);
+            if (named.contains(name) || !completed.contains(name)) problems.push_back(failure);
         }
     }
 
