@@ -8,8 +8,8 @@
 #include "framework/PackUtil.h"
 #include "framework/StringEncrypt.h"
 #include "framework/app/GameApp.h"
-#include "publish/ContentCheck.h"
 #include "publish/Output.h"
+#include "publish/check/ContentCheck.h"
 
 namespace horde {
 namespace {

@@ -1,0 +1,44 @@
+/// What the content check's parts share: the tables as the game loads them, and the list of problems that each part
+/// adds to. Each part checks one kind of object, in a file of its own, and ContentProblems runs them in turn.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/AutoGenerate/Databases.h"
+#include "publish/Pack.h"
+
+namespace horde {
+
+/// Each names its file, with the row or line, and says what is wrong.
+using Problems = std::vector<std::string>;
+
+/// The tables as the game loads them, each through the pack's form of its text. A table that did not load is none,
+/// and its problem is told.
+struct LoadedTables {
+    LoadedTables(const Path& folder, const TableSources& sources, Problems& problems);
+
+    std::string FileOf(std::string_view dataName) const;
+
+    template <class T>
+    void Load(const TableSources& sources, std::optional<T>& table, Problems& problems);
+
+    Path folder;
+#define HORDE_TABLE_FIELD(typeId, Name) std::optional<Name##Database> the##Name;
+    HORDE_TABLES(HORDE_TABLE_FIELD)
+#undef HORDE_TABLE_FIELD
+};
+
+/// The rows without which a start, the home window or a battle cannot go on.
+void CheckRowsAreThere(const LoadedTables& tables, Problems& problems);
+/// The hero's weapons: their bullets, their bases and the clips of the starting ones.
+void CheckWeapons(const LoadedTables& tables, Problems& problems);
+/// The levels' waves and groups.
+void CheckLevels(const LoadedTables& tables, Problems& problems);
+/// Every template and scene, built as the game builds them, and the templates that rows name.
+void CheckTemplates(const Path& content, const LoadedTables& tables, Problems& problems);
+/// The bullet curtains and the monsters' skill files.
+void CheckMonsters(const Path& content, Problems& problems);
+
+}  // namespace horde

@@ -1,0 +1,18 @@
+#include "publish/check/ContentCheck.h"
+
+#include "publish/check/Check.h"
+
+namespace horde {
+
+std::vector<std::string> ContentProblems(const Path& content, const TableSources& sources) {
+    Problems problems;
+    const LoadedTables tables(content / "tables", sources, problems);
+    CheckRowsAreThere(tables, problems);
+    CheckWeapons(tables, problems);
+    CheckLevels(tables, problems);
+    CheckTemplates(content, tables, problems);
+    CheckMonsters(content, problems);
+    return problems;
+}
+
+}  // namespace horde

@@ -1,0 +1,70 @@
+#include "engine/core/Error.h"
+#include "framework/GameConfig.h"
+#include "publish/check/Check.h"
+
+namespace horde {
+
+LoadedTables::LoadedTables(const Path& folder, const TableSources& sources, Problems& problems) : folder(folder) {
+#define HORDE_LOAD_TABLE(typeId, Name) Load(sources, the##Name, problems);
+    HORDE_TABLES(HORDE_LOAD_TABLE)
+#undef HORDE_LOAD_TABLE
+}
+
+std::string LoadedTables::FileOf(std::string_view dataName) const {
+    return (folder / fmt::format("{}.tsv", dataName)).string();
+}
+
+template <class T>
+void LoadedTables::Load(const TableSources& sources, std::optional<T>& table, Problems& problems) {
+    const std::string_view name = T::DATA_PATH;
+    const auto source = sources.find(name);
+    if (source == sources.end()) {
+        problems.push_back(fmt::format("{} is missing: the game cannot start without it", FileOf(name)));
+        return;
+    }
+    try {
+        table.emplace().LoadText(TableText(name, source->second));
+    } catch (const Error& error) {
+        table.reset();
+        problems.push_back(fmt::format("{}: {}", FileOf(name), error.what()));
+        return;
+    }
+    // The game reads past these, and a player meets a weapon without damage or a monster that never comes.
+    for (const TableSlip& slip : table->Slips()) {
+        const std::string place =
+            fmt::format("{}, line {}, row {}", FileOf(name), SourceLine(source->second, slip.line), slip.key);
+        problems.push_back(
+            slip.keptLine == 0
+                ? fmt::format("{}, column {}: {}", place, slip.column, slip.message)
+                : fmt::format("{}: line {} has this key already; the game keeps that row and drops this one", place,
+                              SourceLine(source->second, slip.keptLine)));
+    }
+}
+
+/// Every start needs its first battle's level, and the home window its equipment skills. Every battle needs its level
+/// with waves, groups and monsters, the hero's weapons with their bullets, looks and upgrades, the words for those,
+/// and the experience curve; a gold battle needs its factors. Without rows, each leaves a start that stops or a battle
+/// that cannot be played.
+void CheckRowsAreThere(const LoadedTables& tables, Problems& problems) {
+    const auto holdsRows = [&]<class Table>(std::string_view needer, const std::optional<Table>& table) {
+        if (table && table->GetCount() == 0) {
+            problems.push_back(fmt::format("{} holds no rows below its head, and {} needs them",
+                                           tables.FileOf(Table::DATA_PATH), needer));
+        }
+    };
+    const auto require = [&](std::string_view needer, const auto&... needed) { (holdsRows(needer, needed), ...); };
+    require("every start", tables.theLevelConfig);
+    require("the home window", tables.theEquipSkillConfig);
+    require("every battle", tables.theLevelProcessConfig, tables.theLevelGroupConfig, tables.theMonsterConfig,
+            tables.theHeroSkillConfig, tables.theBulletConfig, tables.theHeroSkillAnimation,
+            tables.theHeroBattleExpConfig);
+    require("every level-up", tables.theHeroSkillLevelConfig, tables.theParameterDescConfig);
+    require("every gold battle", tables.theDailyChallenge);
+
+    if (tables.theLevelConfig && !tables.theLevelConfig->GetDataByKey(GameConfig::MinLv)) {
+        problems.push_back(fmt::format("{} has no row {}, a new player's first chapter",
+                                       tables.FileOf(LevelConfigDatabase::DATA_PATH), GameConfig::MinLv));
+    }
+}
+
+}  // namespace horde
