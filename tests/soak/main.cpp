@@ -2,6 +2,7 @@
 #include <span>
 
 #include "soak/Soak.h"
+#include "support/HeadlessEngine.h"
 
 namespace horde {
 namespace {
@@ -16,6 +17,7 @@ Plays battles with a bot, without a display, and fails on an error, a stall or a
   --level ID    play only this level
   --wear ID     wear this piece of equipment; may be given for each slot
   --plain       for balancing: 60 frames a second, nothing worn, no pauses, revives or leaving
+  --content DIR play the content of that folder in place of the checkout's
 )";
 
 std::optional<SoakOptions> ParseOptions(std::span<char*> words) {
@@ -42,6 +44,8 @@ std::optional<SoakOptions> ParseOptions(std::span<char*> words) {
             options.each = true;
         } else if (word == "--plain") {
             options.plain = true;
+        } else if (word == "--content" && i + 1 < words.size()) {
+            UseContent(words[++i]);
         } else {
             valid = false;
         }

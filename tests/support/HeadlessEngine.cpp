@@ -13,6 +13,11 @@ Path MakeTemporaryFolder() {
     return name;
 }
 
+Path& ContentFolder() {
+    static Path folder = HORDE_CONTENT_DIR;
+    return folder;
+}
+
 }  // namespace
 
 TemporaryFolder::TemporaryFolder() : path(MakeTemporaryFolder()) {}
@@ -23,7 +28,11 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 Path CheckoutContent() {
-    return HORDE_CONTENT_DIR;
+    return ContentFolder();
+}
+
+void UseContent(Path folder) {
+    ContentFolder() = std::move(folder);
 }
 
 HeadlessEngine::HeadlessEngine() : engine(ports.All(), {CheckoutContent(), HORDE_STREAMING_DIR, dataFolder.path}) {

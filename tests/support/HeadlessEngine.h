@@ -19,8 +19,10 @@ public:
     const Path path;
 };
 
-/// The checkout's content/, which a headless engine reads.
+/// The checkout's content/, which a headless engine reads, unless UseContent has named another folder.
 Path CheckoutContent();
+/// For a program that plays other content, such as a changed copy: call it before the first engine is made.
+void UseContent(Path folder);
 
 class HeadlessEngine {
 public:
