@@ -10,7 +10,9 @@ std::vector<std::string> ContentProblems(const Path& content, const TableSources
     const LoadedTables tables(content / "tables", sources, problems);
     const Stage stage(content, tables);
     CheckRowsAreThere(tables, problems);
-    CheckWeapons(tables, problems);
+    CheckWeapons(stage, tables, problems);
+    CheckEquipment(stage, tables, problems);
+    CheckChapters(stage, tables, problems);
     CheckLevels(tables, problems);
     CheckTemplates(content, tables, problems);
     CheckMonsters(content, problems);
