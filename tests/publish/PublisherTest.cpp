@@ -130,7 +130,7 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
         {[](const ContentCopy& copy) { copy.KeepHead("tables/LevelConfig.tsv"); },
          "/tables/LevelConfig.tsv holds no rows below its head, and every start needs them"},
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/BulletConfig.tsv", "301010100"); },
-         "/tables/HeroSkillConfig.tsv row 301010100: skillBulletId 301010100 names no row of "},
+         "/tables/HeroSkillConfig.tsv row 301010100, column skillBulletId: 301010100 names no row of "},
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/HeroSkillConfig.tsv", "301010100"); },
          "/tables/HeroSkillConfig.tsv has no row 301010100, the weapon of a new player"},
         {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "\tNormalJelly\t", "\tExp\t"); },
@@ -172,6 +172,39 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
          "/tables/HeroSkillConfig.tsv row 301010100: a starting weapon, or its super, with no row in "},
         {[](const ContentCopy& copy) { copy.Edit("tables/LevelGroupConfig.tsv", "\t30\t1001\t", "\t30\t1999\t"); },
          "/tables/LevelGroupConfig.tsv row 201001011: monsterID 1999 names no row of "},
+        // Weapons and equipment, each made as a battle makes it, at each level, with its super and its skills.
+        {[](const ContentCopy& copy) {
+             for (const char* level : {"301010103", "301010104", "301010105"}) {
+                 copy.RemoveRow("tables/HeroSkillLevelConfig.tsv", level);
+             }
+         },
+         "/tables/HeroSkillConfig.tsv row 301010100, column skillID: its level 3 is the level row of its skillID + 3, "
+         "and 301010103 names no row of "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/HeroSkillConfig.tsv", "\t301020100\t0\t", "\t301029900\t0\t");
+         },
+         "/tables/HeroSkillConfig.tsv row 301010100, column superSkill: 301029900 names no row of "},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/ParameterDescConfig.tsv", "2"); },
+         "/tables/HeroSkillLevelConfig.tsv row 301010101, column parameter3: 2 names no row of "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/HeroSkillConfig.tsv", "\t301020100\t0\t", "\t301010100\t0\t");
+         },
+         "/tables/HeroSkillConfig.tsv row 301010100, column commonSkill: its superSkill is its own skillID, which "
+         "makes "
+         "it a super weapon; a super's commonSkill names the weapon that it replaces, and 0 names no row of "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/HeroSkillConfig.tsv", "\n301031200\t",
+                       "\n301031300\tTrial\t\t\t301031200\tfalse\t301041200\t0\t4\t3\t2\tfalse\n301031200\t");
+         },
+         "/tables/HeroSkillConfig.tsv row 301031300: skillID 301031300 is no weapon that the game has, so taking it "
+         "would add nothing"},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/EquipSkillConfig.tsv", "6003"); },
+         "/tables/EquipConfig.tsv row 5020301, column skillId: 6003 names no row of "},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/EquipSkillConfig.tsv", "6005"); },
+         "/tables/EquipConfig.tsv row 5020501, column skillId: 6005 names no row of "},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/DailyChallenge.tsv", "201001"); },
+         "/tables/LevelConfig.tsv row 201001, column id: a gold battle takes its monsters' factors from the row of the "
+         "chapter played last, and 201001 names no row of "},
     };
     const std::string key = Ed25519::MakeKeyPair().privateKey;
     for (const Slip& slip : slips) {
