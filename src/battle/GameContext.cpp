@@ -40,12 +40,15 @@ void GameContext::Init(CameraLogic& cameraLogic) {
 
 void GameContext::Enter() {
     Resume();
+    running = true;
+    Clock::Hold(bHeld);
     for (ISceneManager* manager : mManagers) manager->Init();
     for (ISceneManager* manager : mManagers) manager->Enter();
     AppContext::UI().Show(UIConfig::UIGame);
 }
 
 void GameContext::Tick() {
+    if (bHeld) return;
     if (bPause) {
         if (_level) _level->CheckResultCoin();
         return;
@@ -63,6 +66,8 @@ void GameContext::Exit() {
     SetUI(nullptr);
     GameConfig::GMTimeScale = 1;
     Clock::SetTimeScale(1);
+    running = false;
+    Clock::Hold(false);
 }
 
 void GameContext::Pause(bool bSetTime) {
@@ -77,6 +82,13 @@ void GameContext::Resume() {
     if (!bPause) return;
     bPause = false;
     Clock::SetTimeScale(GameConfig::GMTimeScale);
+}
+
+void GameContext::Hold(bool held) {
+    if (bHeld == held) return;
+    bHeld = held;
+    Debug::Log(held ? "Hold Game" : "Release Game");
+    if (running) Clock::Hold(held);
 }
 
 void GameContext::GameEnd() {

@@ -29,6 +29,9 @@ public:
     static void Resume();
     static void GameEnd();
     static bool IsPaused() { return bPause; }
+    /// A wait for something outside the battle that covers it, such as the sync overlay: while held, the battle stands
+    /// as when paused, scaled time with it. It is apart from the pause, so neither ends the other.
+    static void Hold(bool held);
     /// Whether the managers exist.
     static bool IsReady() { return _barrage != nullptr; }
 
@@ -55,6 +58,8 @@ private:
     static inline IUIGame* window = nullptr;
     static inline LifeToken windowOwner;
     static inline bool bPause = false;
+    static inline bool bHeld = false;
+    static inline bool running = false;  // from Enter to Exit
 };
 
 }  // namespace horde

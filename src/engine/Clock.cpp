@@ -15,7 +15,7 @@ int64_t Clock::UtcMilliseconds() {
 void Clock::Advance(double elapsed) {
     ++state.frame;
     state.unscaledDelta = std::min(static_cast<float>(elapsed), longestFrame);
-    state.delta = state.unscaledDelta * state.scale;
+    state.delta = state.held ? 0 : state.unscaledDelta * state.scale;
     state.time += state.delta;
     state.realTime += elapsed;
 }

@@ -24,6 +24,9 @@ public:
     static float TimeScale() { return state.scale; }
     /// Takes effect at the next frame.
     static void SetTimeScale(float scale) { state.scale = scale; }
+    /// While held, scaled time stands still whatever the scale, which is kept for when it is let go. Takes effect at
+    /// the next frame.
+    static void Hold(bool held) { state.held = held; }
 
     static int64_t UtcMilliseconds();
 
@@ -36,6 +39,7 @@ private:
         float delta = 0;
         float unscaledDelta = 0;
         float scale = 1;
+        bool held = false;
         double time = 0;
         double realTime = 0.001;
     };

@@ -132,6 +132,7 @@ using NetworkWidgetsTest = EngineFixture;
 
 TEST_F(NetworkWidgetsTest, TheSyncIconTurnsBackwardFromZeroEverySecondUntilItIsHidden) {
     frameSeconds = 1.0f / 32;
+    Clock::Hold(true);  // as over a battle that waits for it
     Node& icon = InstantiateText("icon", R"({"rotation": [0, 0, 30], "components": {"SyncTime": {}}})");
     EXPECT_EQ(icon.LocalEuler().z, 0);
     RunFor(0.5f);
@@ -148,6 +149,7 @@ TEST_F(NetworkWidgetsTest, TheSyncIconTurnsBackwardFromZeroEverySecondUntilItIsH
 
 TEST_F(NetworkWidgetsTest, TheTipRisesFromTheMiddleAndHidesItselfEachTimeItIsShown) {
     frameSeconds = 1.0f / 40;
+    Clock::SetTimeScale(0);  // as over a paused battle
     Node& tip = InstantiateText(
         "tip", R"({"active": false, "components": {"RectTransform": {"position": [30, -40]}, "NetworkTip": {}}})");
     const RectTransform& rect = tip.GetComponent<RectTransform>();

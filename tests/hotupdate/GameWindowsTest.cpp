@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/GameConfig.h"
+#include "framework/app/GameApp.h"
 #include "hotupdate/Module.h"
 #include "hotupdate/managers/ChapterManager.h"
 #include "hotupdate/managers/EquipManager.h"
@@ -42,6 +43,10 @@ protected:
     void SetUp() override {
         realWindows = true;
         AddLevel(level, std::vector(20, expPerLevel));
+        ports.http.server = [this, inner = ports.http.server](WebRequest& request) {
+            if (!timeDown || !request.url.ends_with("common.php")) return inner(request);
+            request.error = "Couldn't connect to server";
+        };
     }
 
     /// Waits until the window takes input.
@@ -80,6 +85,19 @@ protected:
     }
 
     static void DropChest(Vector2 place) { Entities().CreateEntity("GameBox", Vector3(place, 0)); }
+
+    static bool OverlayShows() { return GameApp::Instance().UISyncTime->ActiveSelf(); }
+
+    /// Minimised and restored while the time server is down: the sync overlay comes up over the battle, and stays
+    /// until `timeDown` is cleared.
+    void ReturnWhileTheTimeIsDown() {
+        timeDown = true;
+        engine.Suspend(true);
+        engine.Suspend(false);
+        if (!RunUntil(OverlayShows, 1)) Fail("the sync overlay did not come up");
+    }
+
+    bool timeDown = false;
 };
 
 TEST_F(GameWindows, KeysAndDraggingSteerTheHeroUntilLetGo) {
@@ -230,6 +248,66 @@ TEST_F(GameWindows, AResumedBattleLetsGoOfWeaponsThatTheTablesNoLongerHoldAndGoe
             EXPECT_NE(TextOf(window.Get(card).Get("title")), "") << card;
         }
     }
+}
+
+/// The overlay takes the pointer, so a battle that ran on under it could not be steered.
+TEST_F(GameWindows, TheBattleWaitsUnderTheSyncOverlayAndGoesOnWhenTheTimeAnswers) {
+    EnterArena();
+    const EntityRef<Enemy> jelly = &SpawnMonster(1001, {1.5f, 0});  // chases the hero, and hurts it on touch
+    RunFor(0.2f);
+    ReturnWhileTheTimeIsDown();
+    const float clock = Level().Time();
+    const Vector3 place = jelly->Position();
+    const int64_t life = Hero().Life();
+    RunFor(3);  // long enough for the jelly to reach the hero and hurt it
+    EXPECT_TRUE(OverlayShows());
+    EXPECT_EQ(Level().Time(), clock);
+    EXPECT_EQ(jelly->Position(), place);
+    EXPECT_EQ(Hero().Life(), life);
+    EXPECT_EQ(Clock::DeltaTime(), 0);       // and with it the monsters' timed steps and clips
+    EXPECT_FALSE(GameContext::IsPaused());  // the game's own pause is left alone
+
+    timeDown = false;
+    ASSERT_TRUE(RunUntil([] { return !OverlayShows(); }, 1));
+    RunFor(2);
+    EXPECT_GT(Level().Time(), clock + 1.5f);
+    EXPECT_NE(jelly->Position(), place);
+    EXPECT_LT(Hero().Life(), life);
+}
+
+/// The player's pause and the overlay's wait are two: neither ends the other.
+TEST_F(GameWindows, TheSyncOverlaysWaitNeitherEndsNorIsEndedByThePlayersPause) {
+    EnterArena();
+    const auto standsStill = [this] {
+        const float clock = Level().Time();
+        RunFor(0.5f);
+        return Level().Time() == clock;
+    };
+
+    // Paused before the overlay, and still paused after it.
+    Tap(Key::Escape);
+    Open(UIConfig::UIPause);
+    ReturnWhileTheTimeIsDown();
+    timeDown = false;
+    ASSERT_TRUE(RunUntil([] { return !OverlayShows(); }, 1));
+    EXPECT_TRUE(GameContext::IsPaused());
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    EXPECT_TRUE(standsStill());
+    Tap(Key::Escape);
+    ASSERT_TRUE(Resumes());
+    EXPECT_FALSE(standsStill());
+
+    // Paused and resumed under the overlay: the battle still waits for it.
+    ReturnWhileTheTimeIsDown();
+    Tap(Key::Escape);
+    Open(UIConfig::UIPause);
+    Tap(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return !GameContext::IsPaused() && !Module::UI().HasPopup(); }, 3));
+    EXPECT_TRUE(OverlayShows());
+    EXPECT_TRUE(standsStill());
+    timeDown = false;
+    ASSERT_TRUE(RunUntil([] { return !OverlayShows(); }, 1));
+    EXPECT_FALSE(standsStill());
 }
 
 TEST_F(GameWindows, TwoChestsAndAnOfferOfOneFrameTakeTurnsAndTheBattleGoesOnAfterTheLast) {

@@ -1,5 +1,6 @@
 #include "framework/app/GameApp.h"
 
+#include "battle/GameContext.h"
 #include "battle/entity/Attack.h"
 #include "data/records/PlayerData.h"
 #include "engine/Engine.h"
@@ -95,11 +96,17 @@ void GameApp::SwitchDebug() {
 }
 
 void GameApp::OnSyncTime() {
-    if (hasInit) UISyncTime->SetActive(true);
+    if (hasInit) ShowSyncOverlay(true);
 }
 
 void GameApp::OnSyncTimeFinish() {
-    std::exchange(hasInit, true) ? UISyncTime->SetActive(false) : HotUpdate();
+    std::exchange(hasInit, true) ? ShowSyncOverlay(false) : HotUpdate();
+}
+
+/// The overlay takes the pointer, so a battle under it waits: nobody could steer it or answer its windows.
+void GameApp::ShowSyncOverlay(bool bShow) {
+    UISyncTime->SetActive(bShow);
+    GameContext::Hold(bShow);
 }
 
 void GameApp::InitContext(const HotModule& assembly) {

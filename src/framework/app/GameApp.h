@@ -95,6 +95,7 @@ private:
 
     void BindChooser();
     void StartGame();
+    void ShowSyncOverlay(bool bShow);
     /// Runs a step of the start. Its exception still ends the routine, but marks the start as stopped first.
     Task Stoppable(Task step);
     void InitContext(const HotModule& assembly);
