@@ -26,6 +26,7 @@ skill group. The build must refuse each result, naming it, or the soak's bot mus
   --sample N   try only N trials, drawn by the seed (by default all)
   --seed S     the seed of the sample and of the battles (default 1)
   --jobs J     trials at once (default: the number of processors)
+  --only TEXT  try only the trials whose description holds TEXT, such as "MonsterConfig.tsv: row"
   --each       print a line for each trial
 )";
 
@@ -37,6 +38,7 @@ struct Options {
     int seed = 1;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     bool each = false;
+    std::vector<std::string> only;  // any of these
 };
 
 std::optional<Options> ParseOptions(std::span<char*> words) {
@@ -53,6 +55,11 @@ std::optional<Options> ParseOptions(std::span<char*> words) {
         std::optional<int> value;
         if (word == "--each") {
             options.each = true;
+            continue;
+        }
+        if (word == "--only") {
+            if (++i == words.size()) return std::nullopt;
+            options.only.emplace_back(words[i]);
             continue;
         }
         if (word != "--sample" && word != "--seed" && word != "--jobs") return std::nullopt;
@@ -206,6 +213,12 @@ int main(int argc, char** argv) {
     }
     try {
         std::vector<horde::Trial> trials = horde::TrialsOf(horde::CheckoutContent());
+        if (!options->only.empty()) {
+            std::erase_if(trials, [&](const horde::Trial& trial) {
+                return std::ranges::none_of(
+                    options->only, [&](const std::string& text) { return trial.what.find(text) != std::string::npos; });
+            });
+        }
         if (options->sample && *options->sample < trials.size()) {
             std::mt19937 random(static_cast<unsigned>(options->seed));
             std::shuffle(trials.begin(), trials.end(), random);
