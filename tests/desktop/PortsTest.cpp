@@ -481,10 +481,10 @@ TEST_F(Sockets, ACompressedAnswerArrivesDecodedAndItsSizeBoundCountsTheDecodedBy
         return text;
     };
     const std::string digest = "d41d8cd98f00b204e9800998ecf8427e";
-    const std::string pack = randomText(3'000'000, '0', 10);  // about 2.4 times as long as its encoded form
+    const std::string pack = randomText(3'000'000, '0', 10);  // about twice as long as its encoded form
     const std::string noise = randomText(limit, '\0', 256);   // longer encoded than it is
     const std::string zeros(1 << 20, '\0');
-    constexpr size_t bombRepeats = 128;  // 128 MiB, from about 0.5 MiB
+    constexpr size_t bombRepeats = 128;  // 128 MiB, from about 0.6 MiB
     const std::map<std::string, std::string, std::less<>> files = {
         {"gzip/Lua.meta", Encoded("gzip", digest)},         {"gzip/Lua.pack", Encoded("gzip", pack)},
         {"deflate/Lua.pack", Encoded("deflate", pack)},     {"gzip/noise", Encoded("gzip", noise)},
@@ -543,6 +543,8 @@ TEST_F(Sockets, ACompressedAnswerArrivesDecodedAndItsSizeBoundCountsTheDecodedBy
             mostHeld = std::max(mostHeld, request->body.capacity());
             return request->done;
         }));
+        // The progress is of the bytes on the wire, and the body, which grows by doubling, never far outgrows the
+        // limit.
         EXPECT_LE(mostProgress, 1);
         EXPECT_LE(mostHeld, static_cast<size_t>(bodyLimit) * 2);
         if (body) {
