@@ -6,7 +6,7 @@ build_packages=(
     g++ cmake ninja-build ccache mold pkg-config
     libglm-dev libfmt-dev nlohmann-json3-dev libssl-dev libzip-dev libpugixml-dev libutfcpp-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-wqy-microhei
-    libgles-dev libegl1 libgl1-mesa-dri libcurl4-openssl-dev ca-certificates libcpp-httplib-dev
+    libgles-dev libegl1 libgl1-mesa-dri libcurl4-openssl-dev ca-certificates libcpp-httplib-dev zlib1g-dev
     libgtest-dev libbenchmark-dev libxlsxwriter-dev
 )
 

@@ -1,8 +1,12 @@
+#include <mutex>
+#include <random>
+
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "desktop/ChildProcess.h"
 #include "desktop/SettingsFile.h"
@@ -444,6 +448,119 @@ TEST_F(Sockets, ARequestFollowsAFewRedirectionsToAllowedAddressesWithinItsFirstB
     WebRequest late{.url = origin + "/late/move", .bounds = {.seconds = 1}};
     EXPECT_TRUE(Exchange(std::move(late)).error.starts_with("timed out: no whole answer within 1 s"));
     server.stop();
+}
+
+/// `piece` repeated `repeats` times, as a server sends it with "Content-Encoding: gzip" or "deflate".
+std::string Encoded(std::string_view encoding, std::string_view piece, size_t repeats = 1) {
+    z_stream stream{};
+    const int format = encoding == "gzip" ? MAX_WBITS + 16 : MAX_WBITS;
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, format, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string encoded;
+    std::array<char, 64 << 10> out;
+    for (size_t i = 0; i <= repeats; ++i) {
+        const bool last = i == repeats;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(last ? "" : piece.data()));
+        stream.avail_in = last ? 0 : static_cast<uInt>(piece.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = out.size();
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            encoded.append(out.data(), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return encoded;
+}
+
+TEST_F(Sockets, ACompressedAnswerArrivesDecodedAndItsSizeBoundCountsTheDecodedBytes) {
+    constexpr int64_t limit = 1 << 20;
+    std::mt19937 random(27);
+    const auto randomText = [&](size_t size, char first, int letters) {
+        std::string text(size, first);
+        for (char& letter : text) letter = static_cast<char>(first + random() % letters);
+        return text;
+    };
+    const std::string digest = "d41d8cd98f00b204e9800998ecf8427e";
+    const std::string pack = randomText(3'000'000, '0', 10);  // about twice as long as its encoded form
+    const std::string noise = randomText(limit, '\0', 256);   // longer encoded than it is
+    const std::string zeros(1 << 20, '\0');
+    constexpr size_t bombRepeats = 128;  // 128 MiB, from about 0.6 MiB
+    const std::map<std::string, std::string, std::less<>> files = {
+        {"gzip/Lua.meta", Encoded("gzip", digest)},         {"gzip/Lua.pack", Encoded("gzip", pack)},
+        {"deflate/Lua.pack", Encoded("deflate", pack)},     {"gzip/noise", Encoded("gzip", noise)},
+        {"gzip/bomb", Encoded("gzip", zeros, bombRepeats)}, {"compress/Lua.pack", pack},
+    };
+    ASSERT_GT(files.at("gzip/noise").size(), static_cast<size_t>(limit));
+    ASSERT_LT(files.at("gzip/bomb").size(), static_cast<size_t>(limit));
+
+    // "/ENCODING/NAME" is that file, encoded so, with its length, whatever the request asked for; as a file store that
+    // holds files uploaded compressed serves them.
+    std::mutex asked;
+    std::vector<std::string> accepted;
+    httplib::Server server;
+    server.Get(R"(/(\w+)/([\w.]+))", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::string& file = files.at(request.matches[1].str() + "/" + request.matches[2].str());
+        {
+            const std::scoped_lock lock(asked);
+            accepted.push_back(request.get_header_value("Accept-Encoding"));
+        }
+        response.set_header("Content-Encoding", request.matches[1]);
+        response.set_content_provider(
+            file.size(), "application/octet-stream", [&file](size_t offset, size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return sink.write(file.data() + offset, std::min<size_t>(16 << 10, file.size() - offset));
+            });
+    });
+    server.set_keep_alive_max_count(1);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { server.listen_after_bind(); });
+
+    const struct {
+        std::string_view path;
+        int64_t limit;
+        const std::string* body;  // none for a refusal
+        std::string_view error;   // how it begins
+    } cases[] = {
+        {"/gzip/Lua.meta", WebRequest::textLimit, &digest, ""},
+        {"/gzip/Lua.pack", limit * 3, &pack, ""},
+        {"/deflate/Lua.pack", limit * 3, &pack, ""},
+        {"/gzip/noise", limit, &noise, ""},
+        {"/gzip/Lua.pack", limit * 2, nullptr, "refused: the body is longer than 2097152 bytes"},
+        {"/gzip/bomb", limit, nullptr, "refused: the body is longer than 1048576 bytes"},
+        // An encoding that cannot be decoded is a failure, not a body.
+        {"/compress/Lua.pack", limit * 3, nullptr, "Unrecognized or bad HTTP Content or Transfer-Encoding"},
+    };
+    for (const auto& [path, bodyLimit, body, error] : cases) {
+        SCOPED_TRACE(fmt::format("{} under a limit of {}", path, bodyLimit));
+        const auto request = std::make_shared<WebRequest>(
+            WebRequest{.url = fmt::format("http://127.0.0.1:{}{}", port, path), .bounds = {.bodyLimit = bodyLimit}});
+        http.Send(request);
+        float mostProgress = 0;
+        size_t mostHeld = 0;
+        EXPECT_TRUE(Eventually([&] {
+            http.Poll();
+            mostProgress = std::max(mostProgress, request->progress);
+            mostHeld = std::max(mostHeld, request->body.capacity());
+            return request->done;
+        }));
+        // The progress is of the bytes on the wire, and the body, which grows by doubling, never far outgrows the
+        // limit.
+        EXPECT_LE(mostProgress, 1);
+        EXPECT_LE(mostHeld, static_cast<size_t>(bodyLimit) * 2);
+        if (body) {
+            EXPECT_TRUE(request->Succeeded()) << request->error;
+            EXPECT_TRUE(request->body == *body) << request->body.size() << " bytes";
+            EXPECT_EQ(request->progress, 1);
+        } else {
+            EXPECT_TRUE(request->error.starts_with(error)) << request->error;
+            EXPECT_EQ(request->body.capacity(), std::string().capacity());
+        }
+    }
+    server.stop();
+    for (const std::string& encodings : accepted) {
+        EXPECT_NE(encodings.find("gzip"), std::string::npos) << encodings;
+        EXPECT_NE(encodings.find("deflate"), std::string::npos) << encodings;
+    }
 }
 
 TEST(SettingsFile, AFaultIsNamedByItsKey) {

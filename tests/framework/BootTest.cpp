@@ -184,10 +184,20 @@ TEST_F(BootTest, SurvivesAServerThatFailsAndThenAnswers) {
 TEST_F(BootTest, TheLogSaysWhyAnAddressFailsOnceForEachOutageAndWhenItAnswersAgain) {
     const std::string time = Settings::Current().timeAddress;
     const std::string digest = GameApp::getHotfixPath() + "Lua.meta";
+    const std::string pack = GameApp::getHotfixPath() + "Lua.pack";
+    const std::string report = Settings::Current().reportAddress;
     SpoilAnswers("common.php", 3, [](WebRequest& request) { request.error = "HTTP status 500"; });
     SpoilAnswers("Lua.meta", 2, [](WebRequest& request) { request.error = "Couldn't connect to server"; });
+    SpoilAnswers("Lua.pack", 4, [](WebRequest& request) { request.error = "timed out: no whole answer within 30 s"; });
+    SpoilAnswers("report.php", 2, [](WebRequest& request) { request.error = "HTTP status 502"; });
     Launch();
     ASSERT_TRUE(RunUntilManagers());
+    // Three reports, one at a time: two fail, and the third arrives.
+    for (int i = 0; i < 3; ++i) {
+        Log(LogKind::Exception, "boom", fmt::format("there {}", i));
+        Step(2);
+    }
+    EXPECT_EQ(TakeProblems().size(), 3u);
     // Another outage of the time, after a return from the background.
     engine.Suspend(true);
     const auto server = std::exchange(ports.http.server, [](WebRequest& request) { request.body = "soon"; });
@@ -206,8 +216,12 @@ TEST_F(BootTest, TheLogSaysWhyAnAddressFailsOnceForEachOutageAndWhenItAnswersAga
     EXPECT_EQ(lines(digest + " failed: Couldn't connect to server" + untilAnswered), 1);
     EXPECT_EQ(lines(digest + " answers again, after 2 failed attempts"), 1);
     EXPECT_EQ(lines(time + " failed: the answer is no whole number of seconds" + untilAnswered), 1);
-    EXPECT_EQ(lines(" failed: "), 3);
-    EXPECT_EQ(lines(" answers again, after "), 3);
+    EXPECT_EQ(lines(pack + " failed: timed out: no whole answer within 30 s" + untilAnswered), 1);
+    EXPECT_EQ(lines(pack + " answers again, after 4 failed attempts"), 1);
+    EXPECT_EQ(lines(report + " failed: HTTP status 502" + untilAnswered), 1);
+    EXPECT_EQ(lines(report + " answers again, after 2 failed attempts"), 1);
+    EXPECT_EQ(lines(" failed: "), 5);
+    EXPECT_EQ(lines(" answers again, after "), 5);
 }
 
 TEST_F(BootTest, APackWithAWrongDigestIsNeverStored) {

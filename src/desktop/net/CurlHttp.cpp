@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,9 @@ public:
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connectSeconds);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds);
-        // A length announced past the limit is refused before any of the body comes; Receive counts the rest.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->bounds.bodyLimit));
+        // Every encoding that the library decodes is asked for, and decoded: a file store may send a body compressed
+        // though the request named no encoding. The bounds count the bytes that the decoding brings.
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         if (request->form) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, Encode(*request->form).c_str());
@@ -100,9 +102,12 @@ public:
     bool Is(const CURL* handle) const { return handle == easy; }
 
     void UpdateProgress() {
+        // Both as they come over the wire: the body that they decode to may be far longer.
         curl_off_t total = 0;
+        curl_off_t brought = 0;
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-        if (total > 0) request->progress = static_cast<float>(request->body.size()) / static_cast<float>(total);
+        curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &brought);
+        if (total > 0) request->progress = static_cast<float>(brought) / static_cast<float>(total);
     }
 
     /// Concludes the request, or sends it on to where its server moved it; says whether it concluded.
@@ -111,7 +116,7 @@ public:
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         const char* location = nullptr;  // resolved against the address asked, and none without a Location
         if (result == CURLE_OK && IsRedirect(status)) curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
-        if (result == CURLE_FILESIZE_EXCEEDED || overflowed) {
+        if (overflowed) {
             request->RefuseBody();
         } else if (result != CURLE_OK) {
             request->error = curl_easy_strerror(result);
@@ -175,6 +180,7 @@ private:
         request->body.clear();
         request->progress = 0;
         bodyAtWindowStart = 0;
+        plainLength.reset();
         curl_multi_add_handle(multi, easy);
         return "";
     }
@@ -188,10 +194,13 @@ private:
         return static_cast<Transfer*>(transfer)->Take(bytes, count);
     }
 
-    /// Answering less than `count` aborts the transfer.
+    /// Takes `count` decoded bytes of the body. Answering less than `count` aborts the transfer.
     size_t Take(const char* bytes, size_t count) {
         std::string& body = request->body;
-        if (static_cast<int64_t>(body.size() + count) > request->bounds.bodyLimit) {
+        // A length announced past the limit is refused with the first bytes of the body.
+        if (!plainLength) plainLength = PlainLength();
+        if (*plainLength > request->bounds.bodyLimit ||
+            static_cast<int64_t>(body.size() + count) > request->bounds.bodyLimit) {
             overflowed = true;
             return 0;
         }
@@ -200,11 +209,19 @@ private:
         return count;
     }
 
-    /// Room for `needed` bytes: the whole announced length at once, or else twice as much, but never past the limit.
-    size_t Capacity(size_t needed) const {
+    /// The length of the body as the server announced it, when the body comes as it is sent: an encoded one's length
+    /// says nothing of what it decodes to. -1 when unknown.
+    int64_t PlainLength() const {
+        curl_header* encoding = nullptr;
+        if (curl_easy_header(easy, "Content-Encoding", 0, CURLH_HEADER, -1, &encoding) == CURLHE_OK) return -1;
         curl_off_t announced = -1;
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-        const int64_t wanted = announced >= 0 ? announced : static_cast<int64_t>(request->body.capacity()) * 2;
+        return announced;
+    }
+
+    /// Room for `needed` bytes: the whole plain length at once, or else twice as much, but never past the limit.
+    size_t Capacity(size_t needed) const {
+        const int64_t wanted = *plainLength >= 0 ? *plainLength : static_cast<int64_t>(request->body.capacity()) * 2;
         return static_cast<size_t>(
             std::clamp<int64_t>(wanted, static_cast<int64_t>(needed), request->bounds.bodyLimit));
     }
@@ -213,6 +230,7 @@ private:
     CURL* easy = curl_easy_init();
     std::shared_ptr<WebRequest> request;
     bool overflowed = false;
+    std::optional<int64_t> plainLength;  // of the answer under way, once its body has begun
     SteadyClock::time_point sentAt;
     SteadyClock::time_point windowStart;  // of the window of the rate bound under way
     int64_t bodyAtWindowStart = 0;

@@ -1,4 +1,5 @@
-/// The HTTP port on libcurl. Certificates are verified, and a few redirections are followed, to allowed addresses only.
+/// The HTTP port on libcurl. Certificates are verified, a few redirections are followed, to allowed addresses only, and
+/// a compressed answer is decoded.
 #pragma once
 
 #include <list>

@@ -20,7 +20,8 @@ struct WebRequest {
     /// What an exchange may cost before it counts as failed. A healthy connection meets none of them; a stalled or
     /// trickling one meets one of the last two, so that it fails as a dead server would, and is tried again.
     struct Bounds {
-        /// In bytes. A longer body fails the request, and no more of it than this is ever held.
+        /// In bytes, of the body as decoded: a compressed answer counts what it unpacks to. A longer body fails the
+        /// request, and no more of it than this is ever held.
         int64_t bodyLimit = textLimit;
         /// Real seconds for the whole exchange, from the moment it is sent; 0 for no bound.
         double seconds = 0;
@@ -47,7 +48,7 @@ struct WebRequest {
     bool done = false;
     float progress = 0;  // 0 to 1
     std::string error;   // a transport failure or a status outside 2xx
-    std::string body;
+    std::string body;    // decoded, whatever encoding the server sent it in
 };
 
 /// co_await UntilDone(request);
