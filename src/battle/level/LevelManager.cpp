@@ -68,7 +68,11 @@ void LevelManager::Enter() {
     InitSkill();
 
     GameContext::Entity().InitMap(level.map, level.minX, level.minY, level.mapMinX, level.mapMinY, level.mapMaxY);
-    BuildWaves(challenge ? challenge->challengeId : Level);
+    const int waveLevel = challenge ? challenge->challengeId : Level;
+    const bool movedBack = KeepWaveInLevel(waveLevel);
+    BuildWaves(waveLevel);
+    // As if the battle had been saved as that wave began: the warnings due by then are behind it.
+    if (movedBack) Info().gameWarnIndex = WarningsDueBy(Time());
     Debug::Log("当前镜头{}", viewAdjust);
     Debug::LogError("本关节点数{}", nodeTimes.size());
     Debug::LogError("当前游戏时间{}===节点时间{}==是否可以前进{}镜头增加{}", Time(), nodeTime, bProcessNode,
@@ -126,6 +130,35 @@ void LevelManager::SelectExpCurve(int levelupType) {
     }
 }
 
+/// A pack may have taken waves out of the level under a saved battle, or a hand may have raised its wave; no wave would
+/// then come, nor the boss that wins it. The battle goes on from the start of the last wave that the level holds, with
+/// all else that it has, and says so once.
+bool LevelManager::KeepWaveInLevel(int waveLevel) {
+    const ConfigManager& config = AppContext::Config();
+    int last = 0;
+    float lastStart = 0;  // of its first group
+    for (const LevelGroupConfigData& group : config.AllGroup()) {
+        const LevelProcessConfigData* process = config.GetLevelProcess(group.rushId);
+        if (!process || process->level != waveLevel || process->wave < last) continue;
+        const auto start = static_cast<float>(group.startTime);
+        lastStart = process->wave > last ? start : std::min(lastStart, start);
+        last = process->wave;
+    }
+    const int saved = Info().nowWave;
+    if (last < 1 || saved <= last) return false;
+
+    Info().nowWave = last;
+    Info().gameTime = lastStart;
+    MainChapterManager& chapter = AppContext::Chapter();
+    if (chapter.BattleType() == EEnterGameType::Common) chapter.SetNowWave(last);
+    Record().Save(false);
+    Debug::LogWarning(
+        "The saved battle is at wave {} of level {}, which the level no longer holds; it goes on "
+        "from the start of wave {}",
+        saved, Level, last);
+    return true;
+}
+
 // The waves that a resumed battle has left behind are not built, but they still add their warnings, bosses and nodes.
 void LevelManager::BuildWaves(int waveLevel) {
     const ConfigManager& config = AppContext::Config();
@@ -175,6 +208,10 @@ void LevelManager::AddWarning(const LevelGroupConfigData& group) {
 
 void LevelManager::AddAheadWaveTip(WaveTip tip, float time) {
     warnings.insert(std::ranges::upper_bound(warnings, time, {}, &Warning::time), {time, tip});
+}
+
+int LevelManager::WarningsDueBy(float time) const {
+    return static_cast<int>(std::ranges::upper_bound(warnings, time, {}, &Warning::time) - warnings.begin());
 }
 
 void LevelManager::WalkNode(const LevelGroupConfigData& group, NodeWalk& walk) {

@@ -170,8 +170,12 @@ private:
 
     void ResetBattleState();
     void SelectExpCurve(int levelupType);
+    void KeepExpLevelOnCurve();
+    /// Answers whether the saved wave had to be moved back.
+    bool KeepWaveInLevel(int waveLevel);
     void BuildWaves(int waveLevel);
     void AddWarning(const LevelGroupConfigData& group);
+    int WarningsDueBy(float time) const;
     void WalkNode(const LevelGroupConfigData& group, NodeWalk& walk);
 
     bool HoldChallengeStart(float dt);
