@@ -45,7 +45,8 @@ struct CellReader {
             return;
         }
         if constexpr (std::is_arithmetic_v<Field>) {
-            if (const FieldRange* range = RangeOf<Row>(name)) refusal = range->Refusal(field, Trim(cell));
+            const std::string_view written = cell.empty() ? "an empty cell, 0," : Trim(cell);
+            if (const FieldRange* range = RangeOf<Row>(name)) refusal = range->Refusal(field, written);
         }
     }
 };
