@@ -234,7 +234,7 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
          "/templates/monsters/common/NormalJelly.json: children.scaleNode.children.body.children.ani.scale: expected a "
          "number or an array"},
         {[](const ContentCopy& copy) { copy.Edit("text/Barrage.txt", "0.8|2.8\n", "0.8|2.8;\n"); },
-         "/text/Barrage.txt: bullet curtains, line 10: nothing follows this \";\""},
+         "/text/Barrage.txt: bullet curtains, record 11 (line 10): empty, for a \";\" goes only between two records"},
     };
     const std::string key = Ed25519::MakeKeyPair().privateKey;
     for (const Slip& slip : slips) {

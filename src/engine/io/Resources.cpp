@@ -97,8 +97,8 @@ std::string GetText(std::string_view name) {
 /// one process, as its tests do.
 template <class Loaded>
 Loaded& OfThisContent() {
-    static std::map<Path, Loaded> loaded;
-    return loaded[Engine::Current().folders.content];
+    static NameMap<Loaded> loaded;
+    return loaded[Engine::Current().folders.content.native()];
 }
 
 template <class T>
