@@ -57,6 +57,16 @@ struct ContentCopy {
         ReplaceFile(path() / file, text.substr(0, text.size() / 2));
     }
 
+    /// Takes the last column out of a table, head and rows.
+    void RemoveLastColumn(const char* file) const {
+        const std::string source = ReadText(path() / file);
+        std::string text;
+        for (const std::string_view line : Split(Trim(source), "\n")) {
+            text.append(line.substr(0, line.rfind('\t'))).append("\n");
+        }
+        ReplaceFile(path() / file, text);
+    }
+
     TemporaryFolder folder;
 };
 
@@ -205,6 +215,59 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/DailyChallenge.tsv", "201001"); },
          "/tables/LevelConfig.tsv row 201001, column id: a gold battle takes its monsters' factors from the row of the "
          "chapter played last, and 201001 names no row of "},
+        // Numbers that the game reads and a battle cannot play.
+        {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "\t20\t8\t1.2\t", "\t20\t8\t-1\t"); },
+         "/tables/MonsterConfig.tsv, line 2, row 1001, column monsterSpeed: -1 is below 0, the least that a battle can "
+         "play"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/LevelProcessConfig.tsv", "\t0.5\t1\n", "\t0.5\t-0.5\n"); },
+         "/tables/LevelProcessConfig.tsv, line 2, row 20100101, column speedRatio: -0.5 is below 0"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/LevelGroupConfig.tsv", "\t1\t5\t3\t0.1\t2.5\t70\t", "\t1\t100000\t100000\t0\t0\t70\t");
+         },
+         "/tables/LevelGroupConfig.tsv, line 2, row 201001011, column oneNumMin: 100000 is above 1000, the most "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/LevelGroupConfig.tsv", "\t0.1\t2.5\t70\t", "\t0\t0\t100000\t");
+         },
+         "/tables/LevelGroupConfig.tsv, line 2, row 201001011, column limitMonsterNum: 100000 is above 1000, the "
+         "most "},
+        {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "\t3\t1\t20\t", "\t3\t1\t3000000000\t"); },
+         "/tables/MonsterConfig.tsv, line 2, row 1001, column monsterHp: \"3000000000\": above 2147483647, the most "
+         "that this column holds"},
+        // A head that names a column that the rows lack, or lacks one that they have.
+        {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "/monsterSpeed\t", "/monsterSped\t"); },
+         "/tables/MonsterConfig.tsv, line 1, column monsterSped: the rows have no such field"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "/monsterSpeed\t", "/monsterSped\t"); },
+         "/tables/MonsterConfig.tsv, line 1: no column monsterSpeed"},
+        {[](const ContentCopy& copy) { copy.RemoveLastColumn("tables/MonsterConfig.tsv"); },
+         "/tables/MonsterConfig.tsv, line 1: no column comeSound"},
+        // A key given twice, wherever the game reads JSON.
+        {[](const ContentCopy& copy) {
+             copy.Edit("templates/monsters/common/NormalJelly.json", "\"body\": {",
+                       "\"body\": { \"active\": true, \"active\": false,");
+         },
+         "/templates/monsters/common/NormalJelly.json: children.scaleNode.children.body.active: the key is given "
+         "twice"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("scenes/Game.json", "\"children\": {", "\"children\": { \"Twice\": {}, \"Twice\": {},");
+         },
+         "/scenes/Game.json: children.Twice: the key is given twice"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("Resources/MonsterSkill/monsterSkill.json", "\"monsterId\":1001,",
+                       "\"monsterId\":1001,\"monsterId\":1002,");
+         },
+         "/Resources/MonsterSkill/monsterSkill.json: 0.monsterId: the key is given twice"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("clips/monster.json", "\"idle\": { \"length\": 1,", "\"idle\": { \"length\": 1, \"length\": 2,");
+         },
+         "/clips/monster.json: idle.length: the key is given twice"},
+        // Messages that say what the game reads.
+        {[](const ContentCopy& copy) {
+             copy.Edit("templates/monsters/common/NormalJelly.json", "\"ani\": {", "\"ani\": { \"scale\": \"1.5\",");
+         },
+         "/templates/monsters/common/NormalJelly.json: children.scaleNode.children.body.children.ani.scale: expected a "
+         "number or an array"},
+        {[](const ContentCopy& copy) { copy.Edit("text/Barrage.txt", "0.8|2.8\n", "0.8|2.8;\n"); },
+         "/text/Barrage.txt: bullet curtains, record 11 (line 10): empty, for a \";\" goes only between two records"},
     };
     const std::string key = Ed25519::MakeKeyPair().privateKey;
     for (const Slip& slip : slips) {
