@@ -1,5 +1,6 @@
 #include "hotupdate/managers/ChapterManager.h"
 
+#include "battle/level/LevelManager.h"
 #include "data/AutoGenerate/Databases.h"
 #include "data/ConfigManager.h"
 #include "data/records/GameChallengeData.h"
@@ -74,19 +75,10 @@ bool ChapterManager::HasSavedBattle() const {
 
 /// The curve is the level's, or in a challenge its challenge row's, as the battle chooses it.
 bool ChapterManager::SavedLevelFits(EEnterGameType type, int lvId) const {
-    const ConfigManager& config = AppContext::Config();
-    const LevelConfigData* level = config.GetLevelCfgById(lvId);
-    if (!level) return false;
-    int curve = level->levelupType;
-    if (type == EEnterGameType::Challenge) {
-        const LevelChallengeData* challenge = config.GetLvChallengeCfgById(lvId);
-        if (!challenge) return false;
-        curve = challenge->levelupType;
-    }
-    const auto& steps = config.Table<HeroBattleExpConfigDatabase>().GetAllDataList();
-    const auto length = std::ranges::count(steps, curve, &HeroBattleExpConfigData::levelupType);
+    const LevelManager::Setting setting = LevelManager::SettingOf(lvId, type == EEnterGameType::Challenge);
+    if (!setting.level || (type == EEnterGameType::Challenge && !setting.challenge)) return false;
     const int saved = Saved<LevelData>().Data().expLevel;
-    return saved >= 1 && saved <= length;
+    return saved >= 1 && saved <= std::ssize(LevelManager::ExpCurve(setting.curve));
 }
 
 void ChapterManager::AbandonBattle() {
