@@ -70,8 +70,13 @@ const MonsterConfigData* MonsterOrLog(const ConfigManager& config, int monsterId
 }  // namespace
 
 void ConfigManager::Init() {
-    databaseManager.emplace();
-    barrages = ParseBarrages(Resources::GetText("Barrage"));
+    DatabaseManager tables;
+    Use(std::move(tables), ParseBarrages(Resources::GetText("Barrage")));
+}
+
+void ConfigManager::Use(DatabaseManager tables, std::map<int, Barrage> curtains) {
+    databaseManager.emplace(std::move(tables));
+    barrages = std::move(curtains);
 }
 
 const Barrage& ConfigManager::GetBarrage(int id) const {

@@ -24,6 +24,8 @@ struct SkillData;
 class ConfigManager final : public ITick {
 public:
     void Init() override;
+    /// What Init reads, given instead: the build makes the game's objects over the tables and curtains it checks.
+    void Use(DatabaseManager tables, std::map<int, Barrage> curtains);
     void Enter() override {}
     void Tick() override {}
     void Reload() {}

@@ -10,7 +10,11 @@ DatabaseManager::DatabaseManager() {
     Load();
 }
 
-void DatabaseManager::RegisterDataType(std::unique_ptr<IDatabase> database) {
+DatabaseManager::DatabaseManager(const std::vector<std::shared_ptr<IDatabase>>& loaded) {
+    for (const std::shared_ptr<IDatabase>& database : loaded) RegisterDataType(database);
+}
+
+void DatabaseManager::RegisterDataType(std::shared_ptr<IDatabase> database) {
     const uint32_t typeId = Require(database.get(), "table").TypeID();
     databases.insert_or_assign(typeId, std::move(database));
 }

@@ -1,8 +1,10 @@
-/// The registry of the design tables. Constructing one reads every table from the pack.
+/// The registry of the design tables. Constructing one reads every table from the pack; the build hands it the tables
+/// that it has read and checked instead.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "data/IDatabase.h"
 #include "engine/core/Error.h"
@@ -12,9 +14,11 @@ namespace horde {
 class DatabaseManager {
 public:
     DatabaseManager();
+    /// Holds tables that are loaded already, and shares them with whoever gave them.
+    explicit DatabaseManager(const std::vector<std::shared_ptr<IDatabase>>& loaded);
 
     /// Replaces a table with the same type id.
-    void RegisterDataType(std::unique_ptr<IDatabase> database);
+    void RegisterDataType(std::shared_ptr<IDatabase> database);
     /// In the order of the type ids. The first error ends it.
     void Load();
 
@@ -30,7 +34,7 @@ public:
 private:
     IDatabase* Find(uint32_t typeId) const;
 
-    std::map<uint32_t, std::unique_ptr<IDatabase>> databases;
+    std::map<uint32_t, std::shared_ptr<IDatabase>> databases;
 };
 
 }  // namespace horde

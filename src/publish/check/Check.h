@@ -2,6 +2,7 @@
 /// adds to. Each part checks one kind of object, in a file of its own, and ContentProblems runs them in turn.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,17 +16,20 @@ namespace horde {
 using Problems = std::vector<std::string>;
 
 /// The tables as the game loads them, each through the pack's form of its text. A table that did not load is none,
-/// and its problem is told.
+/// and its problem is told. The stage's configuration facade shares them.
 struct LoadedTables {
     LoadedTables(const Path& folder, const TableSources& sources, Problems& problems);
 
     std::string FileOf(std::string_view dataName) const;
 
+    /// Whether every table loaded, as the game needs to start.
+    bool AllLoaded() const;
+
     template <class T>
-    void Load(const TableSources& sources, std::optional<T>& table, Problems& problems);
+    void Load(const TableSources& sources, std::shared_ptr<T>& table, Problems& problems);
 
     Path folder;
-#define HORDE_TABLE_FIELD(typeId, Name) std::optional<Name##Database> the##Name;
+#define HORDE_TABLE_FIELD(typeId, Name) std::shared_ptr<Name##Database> the##Name;
     HORDE_TABLES(HORDE_TABLE_FIELD)
 #undef HORDE_TABLE_FIELD
 };
@@ -36,7 +40,7 @@ void CheckRowsAreThere(const LoadedTables& tables, Problems& problems);
 void CheckWeapons(const LoadedTables& tables, Problems& problems);
 /// The levels' waves and groups.
 void CheckLevels(const LoadedTables& tables, Problems& problems);
-/// Every template and scene, built as the game builds them, and the templates that rows name.
+/// Every template and scene, built as the game builds them, and the templates that rows name. On the stage's engine.
 void CheckTemplates(const Path& content, const LoadedTables& tables, Problems& problems);
 /// The bullet curtains and the monsters' skill files.
 void CheckMonsters(const Path& content, Problems& problems);

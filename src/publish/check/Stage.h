@@ -1,17 +1,31 @@
-/// An engine over ports that reach nothing outside, on which the build builds templates and scenes as the game would.
-/// Nothing is drawn, played, sent or loaded. The build makes one for each check, and there is one engine at a time.
+/// An engine over ports that reach nothing outside, on which the build makes the game's objects as the game would:
+/// templates and scenes, and over the configuration facade, the objects that rows describe. Nothing is drawn, played,
+/// sent or loaded. The build makes one for each check, and there is one engine at a time.
 #pragma once
 
+#include <optional>
+
+#include "data/ConfigManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Error.h"
 #include "engine/ports/Ports.h"
+#include "publish/check/Check.h"
 
 namespace horde {
 
 class Stage {
 public:
-    /// Resources come from `content`. There is no data folder: the build writes nothing of a player's.
-    explicit Stage(const Path& content) : engine(ports.All(), {content, {}, {}}) {}
+    /// Resources come from `content`. There is no data folder: the build writes nothing of a player's. The
+    /// configuration facade, `AppContext::Config()` while the stage lasts, holds `tables` and the curtains of
+    /// `content`, when the game could start with them; otherwise there is none, and what stops the start is told by
+    /// the checks of the tables and the curtains.
+    Stage(const Path& content, const LoadedTables& tables);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    /// Null when the game could not start with these tables and curtains.
+    const ConfigManager* Config() const { return config ? &*config : nullptr; }
 
 private:
     struct Inert final : ClockPort,
@@ -52,6 +66,7 @@ private:
 
     Inert ports;
     Engine engine;
+    std::optional<ConfigManager> config;
 };
 
 }  // namespace horde

@@ -14,8 +14,14 @@ std::string LoadedTables::FileOf(std::string_view dataName) const {
     return (folder / fmt::format("{}.tsv", dataName)).string();
 }
 
+bool LoadedTables::AllLoaded() const {
+#define HORDE_TABLE_LOADED(typeId, Name) the##Name&&
+    return HORDE_TABLES(HORDE_TABLE_LOADED) true;
+#undef HORDE_TABLE_LOADED
+}
+
 template <class T>
-void LoadedTables::Load(const TableSources& sources, std::optional<T>& table, Problems& problems) {
+void LoadedTables::Load(const TableSources& sources, std::shared_ptr<T>& table, Problems& problems) {
     const std::string_view name = T::DATA_PATH;
     const auto source = sources.find(name);
     if (source == sources.end()) {
@@ -23,7 +29,8 @@ void LoadedTables::Load(const TableSources& sources, std::optional<T>& table, Pr
         return;
     }
     try {
-        table.emplace().LoadText(TableText(name, source->second));
+        table = std::make_shared<T>();
+        table->LoadText(TableText(name, source->second));
     } catch (const Error& error) {
         table.reset();
         problems.push_back(fmt::format("{}: {}", FileOf(name), error.what()));
@@ -46,7 +53,7 @@ void LoadedTables::Load(const TableSources& sources, std::optional<T>& table, Pr
 /// and the experience curve; a gold battle needs its factors. Without rows, each leaves a start that stops or a battle
 /// that cannot be played.
 void CheckRowsAreThere(const LoadedTables& tables, Problems& problems) {
-    const auto holdsRows = [&]<class Table>(std::string_view needer, const std::optional<Table>& table) {
+    const auto holdsRows = [&]<class Table>(std::string_view needer, const std::shared_ptr<Table>& table) {
         if (table && table->GetCount() == 0) {
             problems.push_back(fmt::format("{} holds no rows below its head, and {} needs them",
                                            tables.FileOf(Table::DATA_PATH), needer));

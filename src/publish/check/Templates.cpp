@@ -4,7 +4,6 @@
 #include "battle/enemy/Enemy.h"
 #include "engine/scene/Template.h"
 #include "publish/check/Check.h"
-#include "publish/check/Stage.h"
 #include "ui/UIBase.h"
 
 namespace horde {
@@ -64,7 +63,7 @@ struct ReadTemplates {
 /// map when the battle opens, a monster when it comes, a window when it is opened. A file that does not build is told
 /// once, as a file.
 template <class Kind, class Table, class Key, class Name>
-void CheckNamed(const LoadedTables& tables, const std::optional<Table>& table, Key key, Name name,
+void CheckNamed(const LoadedTables& tables, const std::shared_ptr<Table>& table, Key key, Name name,
                 std::string_view column, ReadTemplates& templates, Problems& problems) {
     if (!table || !templates.reader) return;
     for (const auto& row : table->GetAllDataList()) {
@@ -111,7 +110,6 @@ void CheckScenes(const Path& content, ReadTemplates& templates, Problems& proble
 }  // namespace
 
 void CheckTemplates(const Path& content, const LoadedTables& tables, Problems& problems) {
-    const Stage stage(content);
     ReadTemplates templates(content, problems);
     CheckNamed<Entry>(tables, tables.theLevelConfig, &LevelConfigData::id, &LevelConfigData::map, "map", templates,
                       problems);

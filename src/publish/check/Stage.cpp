@@ -1,0 +1,28 @@
+#include "publish/check/Stage.h"
+
+#include "data/skills/Barrage.h"
+#include "framework/AppContext.h"
+
+namespace horde {
+
+Stage::Stage(const Path& content, const LoadedTables& tables) : engine(ports.All(), {content, {}, {}}) {
+    if (!tables.AllLoaded()) return;
+    std::map<int, Barrage> curtains;
+    try {
+        curtains = ParseBarrages(ReadTextIfExists(content / "text/Barrage.txt").value_or(""));
+    } catch (const Error&) {
+        return;
+    }
+    std::vector<std::shared_ptr<IDatabase>> loaded;
+#define HORDE_SHARE_TABLE(typeId, Name) loaded.push_back(tables.the##Name);
+    HORDE_TABLES(HORDE_SHARE_TABLE)
+#undef HORDE_SHARE_TABLE
+    config.emplace().Use(DatabaseManager(loaded), std::move(curtains));
+    AppContext::managers.config = &*config;
+}
+
+Stage::~Stage() {
+    if (AppContext::managers.config == Config()) AppContext::managers.config = nullptr;
+}
+
+}  // namespace horde
