@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Error.h"
 #include "engine/ports/Ports.h"
+#include "framework/IDManager.h"
 #include "publish/check/Check.h"
 
 namespace horde {
@@ -67,6 +68,8 @@ private:
     Inert ports;
     Engine engine;
     std::optional<ConfigManager> config;
+    IDManager* formerIds;
+    IDManager checkedIds;  // `AppContext::Id()` while the stage lasts: it numbers the skill groups that the build makes
 };
 
 }  // namespace horde
