@@ -12,6 +12,8 @@
 
 namespace horde {
 
+class Stage;
+
 /// Each names its file, with the row or line, and says what is wrong.
 using Problems = std::vector<std::string>;
 
@@ -38,11 +40,11 @@ struct LoadedTables {
 void CheckRowsAreThere(const LoadedTables& tables, Problems& problems);
 /// The hero's weapons: their bullets, their bases and the clips of the starting ones.
 void CheckWeapons(const LoadedTables& tables, Problems& problems);
-/// The levels' waves and groups.
-void CheckLevels(const LoadedTables& tables, Problems& problems);
+/// Each level in each kind of battle that offers it, with its curve, its waves and its bosses, and every group's wave.
+void CheckLevels(const LoadedTables& tables, const Stage& stage, Problems& problems);
 /// Every template and scene, built as the game builds them, and the templates that rows name. On the stage's engine.
 void CheckTemplates(const Path& content, const LoadedTables& tables, Problems& problems);
-/// The bullet curtains and the monsters' skill files.
-void CheckMonsters(const Path& content, Problems& problems);
+/// The bullet curtains and the monsters' skill files, and each monster's skill groups with what their skills name.
+void CheckMonsters(const Path& content, const LoadedTables& tables, const Stage& stage, Problems& problems);
 
 }  // namespace horde

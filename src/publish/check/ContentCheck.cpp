@@ -11,9 +11,9 @@ std::vector<std::string> ContentProblems(const Path& content, const TableSources
     const Stage stage(content, tables);
     CheckRowsAreThere(tables, problems);
     CheckWeapons(tables, problems);
-    CheckLevels(tables, problems);
+    CheckLevels(tables, stage, problems);
     CheckTemplates(content, tables, problems);
-    CheckMonsters(content, problems);
+    CheckMonsters(content, tables, stage, problems);
     return problems;
 }
 
