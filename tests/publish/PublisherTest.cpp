@@ -190,6 +190,8 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
          "/tables/LevelConfig.tsv row 201008: its common battle has no waves"},
         {[](const ContentCopy& copy) { copy.Edit("tables/LevelConfig.tsv", "\t1\n201002\t", "\t7\n201002\t"); },
          "/tables/LevelConfig.tsv row 201001: levelupType 7 names no rows of "},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/DailyChallenge.tsv", "201003"); },
+         "/tables/LevelConfig.tsv row 201003: a chapter, and it has no row in "},
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/LevelChallenge.tsv", "301001"); },
          "/tables/LevelConfig.tsv row 301001: a challenge, and it has no row in "},
         {[](const ContentCopy& copy) {

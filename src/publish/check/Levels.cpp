@@ -58,13 +58,14 @@ public:
         int bosses = 0;
         std::string absent;  // the boss groups that bring none
         for (const auto& [process, group] : groups) {
-            const Wave wave(process, group);
+            const Wave wave(process, group);  // its formation bound, as Enter binds it
             TellFault(group);
-            bosses += LevelManager::BossesOf(group);
-            if (wave.IsBoss() && LevelManager::BossesOf(group) == 0) {
-                absent += fmt::format("; its boss group {} brings none", Place<LevelGroupConfigDatabase>(group.group));
-                if (Wave::IsEmpty(group))
-                    absent += fmt::format(" (groupNum {}, oneNumMax {})", group.groupNum, group.oneNumMax);
+            const int brings = LevelManager::BossesOf(group);
+            bosses += brings;
+            if (!wave.IsBoss() || brings > 0) continue;
+            absent += fmt::format("; its boss group {} brings none", Place<LevelGroupConfigDatabase>(group.group));
+            if (Wave::IsEmpty(group)) {
+                absent += fmt::format(" (groupNum {}, oneNumMax {})", group.groupNum, group.oneNumMax);
             }
         }
         if (bosses == 0) {
