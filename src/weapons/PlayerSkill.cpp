@@ -4,7 +4,9 @@
 #include "battle/hero/Player.h"
 #include "battle/hero/Role.h"
 #include "battle/level/LevelManager.h"
+#include "data/AutoGenerate/Databases.h"
 #include "data/ConfigManager.h"
+#include "data/MissingRow.h"
 #include "data/records/LevelData.h"
 #include "framework/AppContext.h"
 #include "framework/managers/MainAudioManager.h"
@@ -26,15 +28,14 @@ float TalentShare(EEvolutionAtt talent) {
 }
 
 const HeroSkillConfigData& WeaponRow(int id) {
-    const HeroSkillConfigData* row = GameContext::Entity().GetSkillCfgById(id);
+    const HeroSkillConfigData* row = EntityManager::GetSkillCfgById(id);
     if (!row) Fail("no weapon row {}", id);
     return *row;
 }
 
 const BulletConfigData& BulletRow(const HeroSkillConfigData& weapon) {
-    const BulletConfigData* row = GameContext::Entity().GetBulletCfgById(weapon.skillBulletId);
-    if (!row) Fail("no bullet row {} for weapon {}", weapon.skillBulletId, weapon.skillID);
-    return *row;
+    return RequireRow(EntityManager::GetBulletCfgById(weapon.skillBulletId), HeroSkillConfigDatabase::DATA_PATH,
+                      weapon.skillID, "skillBulletId", weapon.skillBulletId, BulletConfigDatabase::DATA_PATH);
 }
 
 }  // namespace
@@ -61,6 +62,25 @@ SetupArgs PlayerSkill::SetupForEntities() {
 
 // Statistics
 
+PlayerSkill::Rows PlayerSkill::RowsOf(int id) {
+    Rows rows;
+    rows.weapon = &WeaponRow(id);
+    rows.bullet = &BulletRow(*rows.weapon);
+    if (rows.weapon->superSkill != id) return rows;
+    const int base = rows.weapon->commonSkill;
+    rows.base = &RequireRow(EntityManager::GetSkillCfgById(base), HeroSkillConfigDatabase::DATA_PATH, id, "commonSkill",
+                            base, HeroSkillConfigDatabase::DATA_PATH,
+                            "its superSkill is its own skillID, which makes it a super weapon; a super's commonSkill "
+                            "names the weapon that it replaces");
+    rows.baseBullet = &BulletRow(*rows.base);
+    return rows;
+}
+
+const HeroSkillConfigData& PlayerSkill::SuperOf(const HeroSkillConfigData& weapon) {
+    return RequireRow(EntityManager::GetSkillCfgById(weapon.superSkill), HeroSkillConfigDatabase::DATA_PATH,
+                      weapon.skillID, "superSkill", weapon.superSkill, HeroSkillConfigDatabase::DATA_PATH);
+}
+
 void PlayerSkill::SetLevel(int level) {
     Level = level;
     ComputeProper();
@@ -73,9 +93,10 @@ void PlayerSkill::ComputeProper() {
 
 void PlayerSkill::InitData(int id) {
     skillId = id;
-    cfg = &WeaponRow(id);
-    bulletCfg = &BulletRow(*cfg);
-    bSuper = cfg->superSkill == cfg->skillID;
+    const Rows rows = RowsOf(id);
+    cfg = rows.weapon;
+    bulletCfg = rows.bullet;
+    bSuper = rows.base != nullptr;
     if (cfg->isInitialWeapon) cdType = EPlayerCDShowType::CDBar;
 
     // VertigoProbability and Repel are not reset: they pile up with every recompute.
@@ -84,7 +105,7 @@ void PlayerSkill::InitData(int id) {
     CriticalHitRate = 0;
     BulletSize = bulletCfg->size.at(0);
     AddRow(*bulletCfg);
-    if (bSuper) AddRow(BulletRow(WeaponRow(cfg->commonSkill)));
+    if (bSuper) AddRow(*rows.baseBullet);
     OwlRange = AttackRange;
     originBombRange = BombRange;
 

@@ -31,6 +31,18 @@ public:
     virtual void OneAttackComplete();
     virtual void Shoot() {}
 
+    /// What InitData makes a weapon of: its row and its bullet's, and for a super its base's row and bullet.
+    struct Rows {
+        const HeroSkillConfigData* weapon = nullptr;
+        const BulletConfigData* bullet = nullptr;
+        const HeroSkillConfigData* base = nullptr;     // only for a super
+        const BulletConfigData* baseBullet = nullptr;  // only for a super
+    };
+    /// Needs no battle. A row that a cell leads to and that is not there is a MissingRow.
+    static Rows RowsOf(int id);
+    /// The super that a weapon at its top level becomes, as it is offered and taken.
+    static const HeroSkillConfigData& SuperOf(const HeroSkillConfigData& weapon);
+
     /// False while the hero rebuilds its weapons from the battle record.
     static bool bChangeUse();
     static Player& Hero();

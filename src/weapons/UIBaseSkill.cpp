@@ -2,7 +2,8 @@
 
 #include "battle/GameContext.h"
 #include "battle/entity/EntityManager.h"
-#include "data/AutoGenerate/WeaponRows.h"
+#include "data/AutoGenerate/Databases.h"
+#include "data/MissingRow.h"
 #include "data/records/LevelData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr size_t mostOffers = 3;
 
-const HeroSkillLevelConfigData& LevelRow(int id) {
-    const HeroSkillLevelConfigData* row = GameContext::Entity().GetSkillLevelCfgById(id);
-    if (!row) Fail("no weapon level row {}", id);
-    return *row;
-}
-
 void AddAtt(int limit, Property parameter, int index, int skillBase, std::vector<int>& attList) {
     const int attribute = EnumValue(parameter);
     if (attribute >= 0 && Saved<LevelData>().GetSkillAttGetCnt(skillBase, attribute) < limit) attList.push_back(index);
@@ -29,7 +24,7 @@ void AddAtt(int limit, Property parameter, int index, int skillBase, std::vector
 /// The slots of the weapon's next level whose attributes may still be taken.
 std::vector<int> OpenSlots(const HeroSkillConfigData& weapon) {
     const int id = weapon.skillID;
-    const HeroSkillLevelConfigData& next = LevelRow(id + Saved<LevelData>().GetSkillLv(id) + 1);
+    const HeroSkillLevelConfigData& next = UIBaseSkill::LevelRow(weapon, Saved<LevelData>().GetSkillLv(id) + 1);
     std::vector<int> slots;
     AddAtt(weapon.limit1, next.parameter1, 1, id, slots);
     AddAtt(weapon.limit2, next.parameter2, 2, id, slots);
@@ -62,6 +57,13 @@ void UIBaseSkill::SetData() {
         }
         canSelectSkillList.erase(drawn);
     }
+}
+
+const HeroSkillLevelConfigData& UIBaseSkill::LevelRow(const HeroSkillConfigData& weapon, int level) {
+    const int id = weapon.skillID + level;
+    return RequireRow(EntityManager::GetSkillLevelCfgById(id), HeroSkillConfigDatabase::DATA_PATH, weapon.skillID,
+                      "skillID", id, HeroSkillLevelConfigDatabase::DATA_PATH,
+                      fmt::format("its level {} is the level row of its skillID + {}", level, level));
 }
 
 void UIBaseSkill::ListCandidates() {
@@ -97,7 +99,7 @@ size_t UIBaseSkill::Draw(int total) const {
 bool UIBaseSkill::OfferLevel(const HeroSkillConfigData& weapon) {
     const int id = weapon.skillID;
     const std::vector<int> slots = OpenSlots(weapon);
-    const bool hasOnly = LevelRow(id + 1).parameterOnly != Property::None;
+    const bool hasOnly = LevelRow(weapon, 1).parameterOnly != Property::None;
     const auto earlier = std::ranges::find(showSkillList, id, &WeaponOffer::id);
 
     bool single = false;
@@ -144,9 +146,15 @@ std::string Util::GetPropertyStr(Property property, int skillId, int attIndex) {
     const bool isAmount = property == Property::BulletNum || property == Property::AttackPenetrate ||
                           property == Property::SpringbackCnt || property == Property::FlySpeed;
     const std::string text = isAmount ? fmt::format("{:.7g}", value) : fmt::format("{:.7g}%", std::abs(value * 100));
-    const auto& description =
-        Require(entities.GetParameterDescCfgById(EnumValue(property)), "attribute description row");
-    return ReplaceAll(description.desc, "{0}", text);
+    return ReplaceAll(DescriptionOf(property, skillId + taken + 1, attIndex).desc, "{0}", text);
+}
+
+const ParameterDescConfigData& Util::DescriptionOf(Property property, int levelRow, int attIndex) {
+    static constexpr std::string_view slots[] = {"parameterOnly", "parameter1", "parameter2", "parameter3"};
+    const int attribute = EnumValue(property);
+    return RequireRow(EntityManager::GetParameterDescCfgById(attribute), HeroSkillLevelConfigDatabase::DATA_PATH,
+                      levelRow, slots[attIndex >= 1 && attIndex <= 3 ? attIndex : 0], attribute,
+                      ParameterDescConfigDatabase::DATA_PATH);
 }
 
 }  // namespace horde

@@ -11,6 +11,7 @@ namespace horde {
 
 struct HeroSkillConfigData;
 struct HeroSkillLevelConfigData;
+struct ParameterDescConfigData;
 
 struct WeaponOffer {
     enum class Kind { Level = 1, Super = 2 };  // a new weapon counts as a level
@@ -34,6 +35,10 @@ public:
 
     /// Rolls at most three offers into `showSkillList`.
     void SetData();
+
+    /// The row of a weapon's `level`, whose attributes are offered when the weapon stands one below it, and of
+    /// level 1, which tells whether the weapon has single attributes. None there is a MissingRow.
+    static const HeroSkillLevelConfigData& LevelRow(const HeroSkillConfigData& weapon, int level);
 
     int type = 1;
     std::vector<WeaponOffer> showSkillList;
@@ -64,6 +69,8 @@ Property GetProperty(const HeroSkillLevelConfigData& cfg, int attIndex);
 float GetPropertyVal(const HeroSkillLevelConfigData& cfg, int attIndex);
 /// Describes what taking that attribute once more would add. Empty for no attribute.
 std::string GetPropertyStr(Property property, int skillId, int attIndex);
+/// The words for an attribute, which slot `attIndex` of level row `levelRow` offers. None is a MissingRow.
+const ParameterDescConfigData& DescriptionOf(Property property, int levelRow, int attIndex);
 
 }  // namespace Util
 }  // namespace horde

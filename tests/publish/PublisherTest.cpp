@@ -143,7 +143,7 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
         {[](const ContentCopy& copy) { copy.KeepHead("tables/LevelConfig.tsv"); },
          "/tables/LevelConfig.tsv holds no rows below its head, and every start needs them"},
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/BulletConfig.tsv", "301010100"); },
-         "/tables/HeroSkillConfig.tsv row 301010100: skillBulletId 301010100 names no row of "},
+         "/tables/HeroSkillConfig.tsv row 301010100, column skillBulletId: 301010100 names no row of "},
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/HeroSkillConfig.tsv", "301010100"); },
          "/tables/HeroSkillConfig.tsv has no row 301010100, the weapon of a new player"},
         {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "\tNormalJelly\t", "\tExp\t"); },
@@ -184,22 +184,21 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/HeroSkillAnimation.tsv", "301010100"); },
          "/tables/HeroSkillConfig.tsv row 301010100: a starting weapon, or its super, with no row in "},
         {[](const ContentCopy& copy) { copy.Edit("tables/LevelGroupConfig.tsv", "\t30\t1001\t", "\t30\t1999\t"); },
-         "/tables/LevelGroupConfig.tsv row 201001011: monsterID 1999 names no row of "},
+         "/tables/LevelGroupConfig.tsv row 201001011, column monsterID: 1999 names no row of "},
         // Levels and monsters, made as a battle makes them.
         {[](const ContentCopy& copy) { copy.CopyRow("tables/LevelConfig.tsv", "201001", "201008"); },
          "/tables/LevelConfig.tsv row 201008: its common battle has no waves"},
         {[](const ContentCopy& copy) { copy.Edit("tables/LevelConfig.tsv", "\t1\n201002\t", "\t7\n201002\t"); },
-         "/tables/LevelConfig.tsv row 201001: levelupType 7 names no rows of "},
-        {[](const ContentCopy& copy) { copy.RemoveRow("tables/DailyChallenge.tsv", "201003"); },
-         "/tables/LevelConfig.tsv row 201003: a chapter, and it has no row in "},
+         "/tables/LevelConfig.tsv row 201001, column levelupType: 7 names no rows of "},
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/LevelChallenge.tsv", "301001"); },
-         "/tables/LevelConfig.tsv row 301001: a challenge, and it has no row in "},
+         "/tables/LevelConfig.tsv row 301001, column lvType: 1 makes it a challenge, whose battle takes its waves and "
+         "curve from the row of its id, and 301001 names no row of "},
         {[](const ContentCopy& copy) {
              copy.Edit("tables/LevelGroupConfig.tsv", "\n201001012\t20100101\t", "\n201001012\t20100109\t");
          },
-         "/tables/LevelGroupConfig.tsv row 201001012: rushId 20100109 names no row of "},
+         "/tables/LevelGroupConfig.tsv row 201001012, column rushId: 20100109 names no row of "},
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/LevelProcessConfig.tsv", "20100103"); },
-         "/tables/LevelGroupConfig.tsv row 201001031: rushId 20100103 names no row of "},
+         "/tables/LevelGroupConfig.tsv row 201001031, column rushId: 20100103 names no row of "},
         {[](const ContentCopy& copy) {
              copy.Edit("tables/LevelGroupConfig.tsv", "\t3001\t1\t1\tfalse\t[-1]\t5\t1\t[0]\t1\t1\t1\t",
                        "\t3001\t1\t1\tfalse\t[-1]\t5\t1\t[0]\t0\t0\t0\t");
@@ -228,6 +227,39 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
          },
          "/Resources/MonsterSkill/monsterSkill.json: monster 3003, skillGroups.3.skillList.0.paramDic.callMonsterId: "
          "1999 names no row of "},
+        // Weapons and equipment, each made as a battle makes it, at each level, with its super and its skills.
+        {[](const ContentCopy& copy) {
+             for (const char* level : {"301010103", "301010104", "301010105"}) {
+                 copy.RemoveRow("tables/HeroSkillLevelConfig.tsv", level);
+             }
+         },
+         "/tables/HeroSkillConfig.tsv row 301010100, column skillID: its level 3 is the level row of its skillID + 3, "
+         "and 301010103 names no row of "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/HeroSkillConfig.tsv", "\t301020100\t0\t", "\t301029900\t0\t");
+         },
+         "/tables/HeroSkillConfig.tsv row 301010100, column superSkill: 301029900 names no row of "},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/ParameterDescConfig.tsv", "2"); },
+         "/tables/HeroSkillLevelConfig.tsv row 301010101, column parameter3: 2 names no row of "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/HeroSkillConfig.tsv", "\t301020100\t0\t", "\t301010100\t0\t");
+         },
+         "/tables/HeroSkillConfig.tsv row 301010100, column commonSkill: its superSkill is its own skillID, which "
+         "makes "
+         "it a super weapon; a super's commonSkill names the weapon that it replaces, and 0 names no row of "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/HeroSkillConfig.tsv", "\n301031200\t",
+                       "\n301031300\tTrial\t\t\t301031200\tfalse\t301041200\t0\t4\t3\t2\tfalse\n301031200\t");
+         },
+         "/tables/HeroSkillConfig.tsv row 301031300: skillID 301031300 is no weapon that the game has, so taking it "
+         "would add nothing"},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/EquipSkillConfig.tsv", "6003"); },
+         "/tables/EquipConfig.tsv row 5020301, column skillId: 6003 names no row of "},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/EquipSkillConfig.tsv", "6005"); },
+         "/tables/EquipConfig.tsv row 5020501, column skillId: 6005 names no row of "},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/DailyChallenge.tsv", "201001"); },
+         "/tables/LevelConfig.tsv row 201001, column id: a gold battle takes its monsters' factors from the row of the "
+         "chapter played last, and 201001 names no row of "},
     };
     const std::string key = Ed25519::MakeKeyPair().privateKey;
     for (const Slip& slip : slips) {

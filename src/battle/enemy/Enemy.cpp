@@ -7,7 +7,9 @@
 #include "battle/entity/EntityManager.h"
 #include "battle/hero/Player.h"
 #include "battle/level/LevelManager.h"
+#include "data/AutoGenerate/Databases.h"
 #include "data/ConfigManager.h"
+#include "data/MissingRow.h"
 #include "engine/scene/Register.h"
 #include "framework/AppContext.h"
 #include "framework/Debug.h"
@@ -36,8 +38,18 @@ const LevelChallengeData* ChallengeRow() {
 const DailyChallengeData* DailyGoldRow() {
     const MainChapterManager& chapter = AppContext::Chapter();
     if (chapter.BattleType() != EEnterGameType::DailyGold) return nullptr;
-    return &Require(AppContext::Config().GetDailyChallengeCfgById(chapter.SelectChapterId()), "daily-gold row");
+    return &Enemy::DailyGoldRowOf(chapter.SelectChapterId());
 }
+
+}  // namespace
+
+const DailyChallengeData& Enemy::DailyGoldRowOf(int chapterId) {
+    return RequireRow(AppContext::Config().GetDailyChallengeCfgById(chapterId), LevelConfigDatabase::DATA_PATH,
+                      chapterId, "id", chapterId, DailyChallengeDatabase::DATA_PATH,
+                      "a gold battle takes its monsters' factors from the row of the chapter played last");
+}
+
+namespace {
 
 /// The stages count down from 3, while the row's columns count up from 1.
 template <class T>

@@ -13,6 +13,7 @@
 namespace horde {
 
 class SkillGroup;
+struct DailyChallengeData;
 struct LevelChallengeData;
 
 enum class EnemyAniState {
@@ -38,6 +39,9 @@ enum class EnemyAniState {
 
 class Enemy : public Entity {
 public:
+    /// The factors of a gold battle played after chapter `chapterId`. Needs no battle; none is a MissingRow.
+    static const DailyChallengeData& DailyGoldRowOf(int chapterId);
+
     Enemy();
     ~Enemy() override;
 

@@ -217,35 +217,35 @@ int EntityManager::GetEnemyCnt(MonsterType monsterType) const {
     }));
 }
 
-const MonsterConfigData* EntityManager::GetMonster(int id) const {
+const MonsterConfigData* EntityManager::GetMonster(int id) {
     return FindRow<MonsterConfigDatabase>(id);
 }
 
-const HeroSkillConfigData* EntityManager::GetSkillCfgById(int id) const {
+const HeroSkillConfigData* EntityManager::GetSkillCfgById(int id) {
     return FindRow<HeroSkillConfigDatabase>(id);
 }
 
-const HeroSkillLevelConfigData* EntityManager::GetSkillLevelCfgById(int id) const {
+const HeroSkillLevelConfigData* EntityManager::GetSkillLevelCfgById(int id) {
     return FindRow<HeroSkillLevelConfigDatabase>(id);
 }
 
-const ParameterDescConfigData* EntityManager::GetParameterDescCfgById(int id) const {
+const ParameterDescConfigData* EntityManager::GetParameterDescCfgById(int id) {
     return FindRow<ParameterDescConfigDatabase>(id);
 }
 
-const EquipConfigData* EntityManager::GetEquipCfgById(int id) const {
+const EquipConfigData* EntityManager::GetEquipCfgById(int id) {
     return FindRow<EquipConfigDatabase>(id);
 }
 
-const BulletConfigData* EntityManager::GetBulletCfgById(int id) const {
+const BulletConfigData* EntityManager::GetBulletCfgById(int id) {
     return FindRow<BulletConfigDatabase>(id);
 }
 
-const std::vector<HeroSkillConfigData>& EntityManager::GetSkillCfgs() const {
+const std::vector<HeroSkillConfigData>& EntityManager::GetSkillCfgs() {
     return AppContext::Config().Table<HeroSkillConfigDatabase>().GetAllDataList();
 }
 
-float EntityManager::GetSkillAttVal(int skillId, int attId) const {
+float EntityManager::GetSkillAttVal(int skillId, int attId) {
     const HeroSkillLevelConfigData* row = GetSkillLevelCfgById(skillId);
     if (!row) return 0;
     const auto attribute = static_cast<Property>(attId);

@@ -157,17 +157,17 @@ public:
     void InitEntity();
     void Revive();
 
-    // Rows by id; null when there is none.
+    // Rows by id; null when there is none. They need no battle, so that the build looks rows up as a battle does.
 
-    const MonsterConfigData* GetMonster(int id) const;
-    const HeroSkillConfigData* GetSkillCfgById(int id) const;
-    const HeroSkillLevelConfigData* GetSkillLevelCfgById(int id) const;
-    const ParameterDescConfigData* GetParameterDescCfgById(int id) const;
-    const EquipConfigData* GetEquipCfgById(int id) const;
-    const BulletConfigData* GetBulletCfgById(int id) const;
-    const std::vector<HeroSkillConfigData>& GetSkillCfgs() const;
+    static const MonsterConfigData* GetMonster(int id);
+    static const HeroSkillConfigData* GetSkillCfgById(int id);
+    static const HeroSkillLevelConfigData* GetSkillLevelCfgById(int id);
+    static const ParameterDescConfigData* GetParameterDescCfgById(int id);
+    static const EquipConfigData* GetEquipCfgById(int id);
+    static const BulletConfigData* GetBulletCfgById(int id);
+    static const std::vector<HeroSkillConfigData>& GetSkillCfgs();
     /// What the weapon level row `skillId` gives for that Property; 0 when it gives nothing.
-    float GetSkillAttVal(int skillId, int attId) const;
+    static float GetSkillAttVal(int skillId, int attId);
 
     // For developers.
     void SetMonsterHpTest(bool isMax);

@@ -12,6 +12,8 @@
 
 namespace horde {
 
+struct EquipConfigData;
+
 class EquipSkill;
 class GameBullet;
 class PlayerSkill;
@@ -144,6 +146,11 @@ public:
     // Equipment skills and their effects: PlayerEquipment.cpp
 
     void InitEquipSkill();
+    /// The skill rows of a worn piece, in the order in which they apply. Needs no battle; a row that is not there is a
+    /// MissingRow.
+    static std::vector<const EquipSkillConfigData*> SkillsOfPiece(int equipId);
+    /// The skill that a piece brings, as its tile in the home window shows it. None is a MissingRow.
+    static const EquipSkillConfigData& SkillOf(const EquipConfigData& piece);
     void ApplyEquipSkill(const EquipSkillConfigData& skill);
     const std::vector<std::unique_ptr<EquipSkill>>& EquipSkills() const { return _equipSkills; }
     /// Whether the SkillTimer slot is ready. If so, its cooldown starts.

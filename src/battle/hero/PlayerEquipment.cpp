@@ -1,7 +1,8 @@
 #include "battle/GameContext.h"
 #include "battle/entity/EntityManager.h"
 #include "battle/hero/Player.h"
-#include "data/AutoGenerate/EconomyRows.h"
+#include "data/AutoGenerate/Databases.h"
+#include "data/MissingRow.h"
 #include "engine/core/OrderedMap.h"
 #include "framework/AppContext.h"
 #include "framework/Debug.h"
@@ -29,21 +30,37 @@ void Player::InitEquipSkill() {
     if (ex.exRadia.has) CreateRadia(foot, foot->Position());
 }
 
-/// A piece has the skills of its own quality and of all below, whose rows precede its own. Of those that exclude each
-/// other, the best applies.
 void Player::ApplySkillsOfPiece(int equipId) {
+    for (const EquipSkillConfigData* skill : SkillsOfPiece(equipId)) ApplyEquipSkill(*skill);
+}
+
+/// A piece has the skills of its own quality and of all below, whose rows precede its own. Of those that exclude each
+/// other, the best applies, after the others.
+std::vector<const EquipSkillConfigData*> Player::SkillsOfPiece(int equipId) {
+    const int quality = EquipRow(equipId).quality;
+    const int lowest = equipId - quality + 1;
+    std::vector<const EquipSkillConfigData*> skills;
     OrderedMap<int, const EquipSkillConfigData*> exclusive;
-    for (int id = equipId - EquipRow(equipId).quality + 1; id <= equipId; ++id) {
-        const EquipConfigData& row = EquipRow(id);
+    for (int id = lowest; id <= equipId; ++id) {
+        const EquipConfigData& row =
+            RequireRow(AppContext::Equip().GetEquipCfg(id), EquipConfigDatabase::DATA_PATH, equipId, "quality", id,
+                       EquipConfigDatabase::DATA_PATH,
+                       fmt::format("its quality {} brings the skills of rows {} to {}", quality, lowest, equipId));
         if (row.skillId <= 0) continue;
-        const auto& skill = Require(AppContext::Equip().GetEquipSkillCfg(row.skillId), "equipment skill row");
+        const EquipSkillConfigData& skill = SkillOf(row);
         if (row.mute != 0) {
             exclusive.Set(row.mute, &skill);
         } else {
-            ApplyEquipSkill(skill);
+            skills.push_back(&skill);
         }
     }
-    for (const auto& [group, skill] : exclusive) ApplyEquipSkill(*skill);
+    for (const auto& [group, skill] : exclusive) skills.push_back(skill);
+    return skills;
+}
+
+const EquipSkillConfigData& Player::SkillOf(const EquipConfigData& piece) {
+    return RequireRow(AppContext::Equip().GetEquipSkillCfg(piece.skillId), EquipConfigDatabase::DATA_PATH, piece.iD,
+                      "skillId", piece.skillId, EquipSkillConfigDatabase::DATA_PATH);
 }
 
 void Player::ApplyEquipSkill(const EquipSkillConfigData& skill) {

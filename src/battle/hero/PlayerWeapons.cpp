@@ -66,7 +66,7 @@ void Player::InitSkillCDShow(std::shared_ptr<PlayerSkill> skill) {
 
 void Player::AddSkill(int id, Property attId1, Property attId2) {
     if (Saved<LevelData>().NextIsSuperSkill(id)) {
-        const int superSkill = WeaponRow(id).superSkill;
+        const int superSkill = PlayerSkill::SuperOf(WeaponRow(id)).skillID;
         LoadSuperSkill(id, superSkill);
         if (superSkill == heroKingSword) MainAudioManager::Instance().PlaySound(ESoundConfig::Guangjianshengji);
     } else {

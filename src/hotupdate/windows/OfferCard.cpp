@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "hotupdate/windows/LocalText.h"
 #include "hotupdate/windows/Pictures.h"
+#include "weapons/PlayerSkill.h"
 
 namespace horde {
 namespace {
@@ -31,7 +32,7 @@ int NextLevel(const WeaponOffer& offer) {
 /// A pair of one slot twice counts once, as it would otherwise pass that attribute's limit.
 std::array<Upgrade, 2> UpgradesOf(const WeaponOffer& offer) {
     if (offer.code == WeaponOffer::noAttribute) return {};
-    const auto& row = Require(GameContext::Entity().GetSkillLevelCfgById(offer.id + NextLevel(offer)), "level row");
+    const HeroSkillLevelConfigData& row = UIBaseSkill::LevelRow(WeaponRow(offer.id), NextLevel(offer));
     const auto inSlot = [&row](int slot) { return Upgrade{Util::GetProperty(row, slot), slot}; };
     const int first = offer.code / 10;
     const int last = offer.code % 10;
@@ -55,7 +56,7 @@ HORDE_COMPONENT(OfferCard);
 
 void OfferCard::Show(const WeaponOffer& offer) {
     const bool isSuper = offer.kind == WeaponOffer::Kind::Super;
-    const HeroSkillConfigData& weapon = WeaponRow(isSuper ? WeaponRow(offer.id).superSkill : offer.id);
+    const HeroSkillConfigData& weapon = isSuper ? PlayerSkill::SuperOf(WeaponRow(offer.id)) : WeaponRow(offer.id);
     icon->sprite = &IconOf(weapon);
     title->text = weapon.skillName;
     details->text = DescribeUpgrades(offer);

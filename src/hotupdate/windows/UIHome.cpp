@@ -1,5 +1,6 @@
 // The home window: choose a kind of battle, a level and what the hero takes along, or go on with a saved battle.
 
+#include "battle/hero/Player.h"
 #include "data/ConfigManager.h"
 #include "data/records/GameChallengeData.h"
 #include "data/records/LevelData.h"
@@ -182,7 +183,7 @@ void UIHome::AddWeaponChoices() {
 void UIHome::AddSkillChoices() {
     AddChoice(EquipManager::skillSlot, EquipManager::nothing, noSkillIcon, Localized("Home.NoSkill"));
     for (const EquipConfigData* piece : Module::Equip().Choices(EquipManager::skillSlot)) {
-        const auto& skill = Require(Module::Equip().GetEquipSkillCfg(piece->skillId), "equipment skill row");
+        const EquipSkillConfigData& skill = Player::SkillOf(*piece);
         const bool hasIcon = piece->subType >= 1 && piece->subType <= std::ssize(skillIcons);
         AddChoice(EquipManager::skillSlot, piece->iD, hasIcon ? skillIcons[piece->subType - 1] : noSkillIcon,
                   Headed(skill.name, skill.notes));

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "data/AutoGenerate/Databases.h"
+#include "data/MissingRow.h"
 #include "publish/Pack.h"
 
 namespace horde {
-
-class Stage;
 
 /// Each names its file, with the row or line, and says what is wrong.
 using Problems = std::vector<std::string>;
@@ -36,15 +35,40 @@ struct LoadedTables {
 #undef HORDE_TABLE_FIELD
 };
 
+class Stage;
+
+/// A row that one of the game's builders looked up and did not find, with the files of the two tables.
+std::string Told(const LoadedTables& tables, const MissingRow& missing);
+/// Runs one of the game's builders on the stage. A row that it does not find is told as Told does; any other failure
+/// with `place`, which names what was being made.
+template <class Build>
+void Make(const LoadedTables& tables, std::string_view place, Build build, Problems& problems);
+
 /// The rows without which a start, the home window or a battle cannot go on.
 void CheckRowsAreThere(const LoadedTables& tables, Problems& problems);
-/// The hero's weapons: their bullets, their bases and the clips of the starting ones.
-void CheckWeapons(const LoadedTables& tables, Problems& problems);
+/// The hero's weapons, each as the factory makes it, at each level as it is offered and taken, and its super; and the
+/// clips of the starting ones.
+void CheckWeapons(const Stage& stage, const LoadedTables& tables, Problems& problems);
+/// Every piece of equipment with its skills, as the hero and the home window make them.
+void CheckEquipment(const Stage& stage, const LoadedTables& tables, Problems& problems);
+/// Each chapter's gold factors, as the monsters of a gold battle read them.
+void CheckChapters(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// Each level in each kind of battle that offers it, with its curve, its waves and its bosses, and every group's wave.
-void CheckLevels(const LoadedTables& tables, const Stage& stage, Problems& problems);
+void CheckLevels(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// Every template and scene, built as the game builds them, and the templates that rows name. On the stage's engine.
 void CheckTemplates(const Path& content, const LoadedTables& tables, Problems& problems);
 /// The bullet curtains and the monsters' skill files, and each monster's skill groups with what their skills name.
-void CheckMonsters(const Path& content, const LoadedTables& tables, const Stage& stage, Problems& problems);
+void CheckMonsters(const Path& content, const Stage& stage, const LoadedTables& tables, Problems& problems);
+
+template <class Build>
+void Make(const LoadedTables& tables, std::string_view place, Build build, Problems& problems) {
+    try {
+        build();
+    } catch (const MissingRow& missing) {
+        problems.push_back(Told(tables, missing));
+    } catch (const std::exception& error) {
+        problems.push_back(fmt::format("{}: {}", place, error.what()));
+    }
+}
 
 }  // namespace horde

@@ -10,10 +10,12 @@ std::vector<std::string> ContentProblems(const Path& content, const TableSources
     const LoadedTables tables(content / "tables", sources, problems);
     const Stage stage(content, tables);
     CheckRowsAreThere(tables, problems);
-    CheckWeapons(tables, problems);
-    CheckLevels(tables, stage, problems);
+    CheckWeapons(stage, tables, problems);
+    CheckEquipment(stage, tables, problems);
+    CheckChapters(stage, tables, problems);
+    CheckLevels(stage, tables, problems);
     CheckTemplates(content, tables, problems);
-    CheckMonsters(content, tables, stage, problems);
+    CheckMonsters(content, stage, tables, problems);
     return problems;
 }
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <set>
 
 #include "battle/level/LevelManager.h"
@@ -40,11 +39,13 @@ public:
         const std::string place = Place<LevelConfigDatabase>(level.id);
         const LevelManager::Setting setting = LevelManager::SettingOf(level.id, kind == EEnterGameType::Challenge);
         if (kind == EEnterGameType::Challenge && !setting.challenge) {
-            return Tell("{}: a challenge, and it has no row in {}, without which its battle does not start", place,
-                        File<LevelChallengeDatabase>());
+            return Tell(
+                "{}, column lvType: 1 makes it a challenge, whose battle takes its waves and curve from the row "
+                "of its id, and {} names no row of {}",
+                place, level.id, File<LevelChallengeDatabase>());
         }
         if (LevelManager::ExpCurve(setting.curve).empty()) {
-            Tell("{}: levelupType {} names no rows of {}, and its {} battle has no experience curve",
+            Tell("{}, column levelupType: {} names no rows of {}, and its {} battle has no experience curve",
                  setting.challenge ? Place<LevelChallengeDatabase>(setting.challenge->id) : place, setting.curve,
                  File<HeroBattleExpConfigDatabase>(), NameOf(kind));
         }
@@ -80,24 +81,8 @@ public:
     void CheckWavesOfGroups() {
         for (const LevelGroupConfigData& group : AppContext::Config().AllGroup()) {
             if (AppContext::Config().GetLevelProcess(group.rushId)) continue;
-            Tell("{}: rushId {} names no row of {}, and its monsters never come",
+            Tell("{}, column rushId: {} names no row of {}, and its monsters never come",
                  Place<LevelGroupConfigDatabase>(group.group), group.rushId, File<LevelProcessConfigDatabase>());
-        }
-    }
-
-    /// A gold battle takes its factors from the chosen chapter, which is the last common level entered.
-    void CheckGoldFactors() {
-        const std::vector<LevelConfigData>& levels = AppContext::Config().AllLevel();
-        const bool gold =
-            std::ranges::any_of(levels, [](const auto& level) { return Offers(EEnterGameType::DailyGold, level); });
-        if (!gold) return;
-        for (const LevelConfigData& level : levels) {
-            if (!Offers(EEnterGameType::Common, level) || AppContext::Config().GetDailyChallengeCfgById(level.id))
-                continue;
-            Tell(
-                "{}: a chapter, and it has no row in {}, without which a gold battle brings no monster while it is the "
-                "chosen chapter",
-                Place<LevelConfigDatabase>(level.id), File<DailyChallengeDatabase>());
         }
     }
 
@@ -122,7 +107,8 @@ private:
         if (Wave::IsEmpty(group) || !told.insert(group.group).second) return;
         const std::string place = Place<LevelGroupConfigDatabase>(group.group);
         if (!AppContext::Config().GetMonsterCfgById(group.monsterID)) {
-            return Tell("{}: monsterID {} names no row of {}", place, group.monsterID, File<MonsterConfigDatabase>());
+            return Tell("{}, column monsterID: {} names no row of {}", place, group.monsterID,
+                        File<MonsterConfigDatabase>());
         }
         const std::string_view fault = RushCreator::FindFault(group);
         if (!fault.empty()) Tell("{}: {}, and its battle leaves it out", place, fault);
@@ -135,23 +121,19 @@ private:
 
 }  // namespace
 
-void CheckLevels(const LoadedTables& tables, const Stage& stage, Problems& problems) {
+void CheckLevels(const Stage& stage, const LoadedTables& tables, Problems& problems) {
     if (!stage.Config()) return;
     LevelCheck check(tables, problems);
     for (const LevelConfigData& level : stage.Config()->AllLevel()) {
         for (const EEnterGameType kind : battleKinds) {
             if (!Offers(kind, level)) continue;
-            try {
-                check.Check(level, kind);
-            } catch (const std::exception& error) {
-                problems.push_back(fmt::format("{} row {}, in its {} battle: {}",
-                                               tables.FileOf(LevelConfigDatabase::DATA_PATH), level.id, NameOf(kind),
-                                               error.what()));
-            }
+            const std::string place = fmt::format(
+                "{} row {}, in its {} battle", tables.FileOf(LevelConfigDatabase::DATA_PATH), level.id, NameOf(kind));
+            Make(
+                tables, place, [&] { check.Check(level, kind); }, problems);
         }
     }
     check.CheckWavesOfGroups();
-    check.CheckGoldFactors();
 }
 
 }  // namespace horde

@@ -116,7 +116,7 @@ private:
 
 }  // namespace
 
-void CheckMonsters(const Path& content, const LoadedTables& tables, const Stage& stage, Problems& problems) {
+void CheckMonsters(const Path& content, const Stage& stage, const LoadedTables& tables, Problems& problems) {
     const Path curtains = content / "text/Barrage.txt";
     CheckCurtains(curtains, problems);
     const Path skills = content / "Resources/MonsterSkill";
@@ -126,12 +126,10 @@ void CheckMonsters(const Path& content, const LoadedTables& tables, const Stage&
 
     SkillCheck check(*records, skills / "monsterSkill.json", curtains, tables, problems);
     for (const MonsterConfigData& monster : stage.Config()->GetMonsterCfgs()) {
-        try {
-            check.Check(monster);
-        } catch (const std::exception& error) {
-            problems.push_back(fmt::format("{}: monster {}: {}", (skills / "monsterSkill.json").string(),
-                                           monster.monsterID, error.what()));
-        }
+        const std::string place =
+            fmt::format("{}: monster {}", (skills / "monsterSkill.json").string(), monster.monsterID);
+        Make(
+            tables, place, [&] { check.Check(monster); }, problems);
     }
 }
 

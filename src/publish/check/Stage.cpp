@@ -2,6 +2,7 @@
 
 #include "data/skills/Barrage.h"
 #include "framework/AppContext.h"
+#include "hotupdate/managers/EquipManager.h"
 
 namespace horde {
 
@@ -21,11 +22,14 @@ Stage::Stage(const Path& content, const LoadedTables& tables)
 #undef HORDE_SHARE_TABLE
     config.emplace().Use(DatabaseManager(loaded), std::move(curtains));
     AppContext::managers.config = &*config;
+    equip = std::make_unique<EquipManager>();
+    AppContext::managers.equip = equip.get();
 }
 
 Stage::~Stage() {
     if (AppContext::managers.id == &checkedIds) AppContext::managers.id = formerIds;
     if (AppContext::managers.config == Config()) AppContext::managers.config = nullptr;
+    if (equip && AppContext::managers.equip == equip.get()) AppContext::managers.equip = nullptr;
 }
 
 }  // namespace horde

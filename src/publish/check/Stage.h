@@ -3,6 +3,7 @@
 /// sent or loaded. The build makes one for each check, and there is one engine at a time.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "data/ConfigManager.h"
@@ -14,12 +15,15 @@
 
 namespace horde {
 
+class MainEquipManager;
+
 class Stage {
 public:
     /// Resources come from `content`. There is no data folder: the build writes nothing of a player's. The
     /// configuration facade, `AppContext::Config()` while the stage lasts, holds `tables` and the curtains of
     /// `content`, when the game could start with them; otherwise there is none, and what stops the start is told by
-    /// the checks of the tables and the curtains.
+    /// the checks of the tables and the curtains. With it comes the equipment manager, `AppContext::Equip()`, for
+    /// its lookups: no one's equipment is worn.
     Stage(const Path& content, const LoadedTables& tables);
     ~Stage();
     Stage(const Stage&) = delete;
@@ -68,6 +72,7 @@ private:
     Inert ports;
     Engine engine;
     std::optional<ConfigManager> config;
+    std::unique_ptr<MainEquipManager> equip;  // the module's, which looks pieces up in the facade
     IDManager* formerIds;
     IDManager checkedIds;  // `AppContext::Id()` while the stage lasts: it numbers the skill groups that the build makes
 };

@@ -48,6 +48,12 @@ void LoadedTables::Load(const TableSources& sources, std::shared_ptr<T>& table, 
     }
 }
 
+std::string Told(const LoadedTables& tables, const MissingRow& missing) {
+    return fmt::format("{} row {}, column {}: {}{} names no row of {}", tables.FileOf(missing.table), missing.key,
+                       missing.column, missing.why.empty() ? "" : missing.why + ", and ", missing.id,
+                       tables.FileOf(missing.named));
+}
+
 /// Every start needs its first battle's level, and the home window its equipment skills. Every battle needs its level
 /// with waves, groups and monsters, the hero's weapons with their bullets, looks and upgrades, the words for those,
 /// and the experience curve; a gold battle needs its factors. Without rows, each leaves a start that stops or a battle

@@ -1,5 +1,11 @@
+#include "data/AutoGenerate/WeaponRows.h"
 #include "data/HeroSkill.h"
+#include "framework/GameConfig.h"
 #include "publish/check/Check.h"
+#include "publish/check/Stage.h"
+#include "weapons/PlayerSkill.h"
+#include "weapons/UIBaseSkill.h"
+#include "weapons/WeaponFactory.h"
 
 namespace horde {
 namespace {
@@ -9,31 +15,42 @@ const HeroSkillConfigData* BaseOf(const HeroSkillConfigDatabase& weapons, const 
     return row.superSkill == row.skillID ? weapons.GetDataByKey(row.commonSkill) : &row;
 }
 
-/// The weapon that a new player holds, and the bullet rows that each weapon is made with: its own, and a super's also
-/// its base weapon's. Looked up by key, as the battle does.
-void CheckBulletsAndBases(const LoadedTables& tables, Problems& problems) {
-    if (!tables.theHeroSkillConfig || !tables.theBulletConfig) return;
-    const HeroSkillConfigDatabase& weapons = *tables.theHeroSkillConfig;
-    const std::string file = tables.FileOf(HeroSkillConfigDatabase::DATA_PATH);
-    if (!weapons.GetDataByKey(HeroSkill::Unequipped)) {
-        problems.push_back(fmt::format("{} has no row {}, the weapon of a new player", file, HeroSkill::Unequipped));
+constexpr int slots = 4;  // three to choose from, and the single one
+
+/// One weapon as a battle makes it: by the factory, from its rows; and for a weapon that is offered, each level that
+/// an offer leads to up to the top, with the words for each attribute that a card shows, and the super that the top
+/// level becomes. The rows that each level adds are read only through these rows, and a missing one adds nothing.
+void MakeWeapon(const LoadedTables& tables, const HeroSkillConfigData& row, Problems& problems) {
+    const std::string place = fmt::format("{} row {}", tables.FileOf(HeroSkillConfigDatabase::DATA_PATH), row.skillID);
+    if (!CreateWeapon(row.skillID)) {
+        problems.push_back(fmt::format("{}: skillID {} is no weapon that the game has, so taking it would add nothing",
+                                       place, row.skillID));
     }
-    for (const HeroSkillConfigData& row : weapons.GetAllDataList()) {
-        if (!tables.theBulletConfig->GetDataByKey(row.skillBulletId)) {
-            problems.push_back(fmt::format("{} row {}: skillBulletId {} names no row of {}", file, row.skillID,
-                                           row.skillBulletId, tables.FileOf(BulletConfigDatabase::DATA_PATH)));
-        }
-        if (!BaseOf(weapons, row)) {
-            problems.push_back(
-                fmt::format("{} row {}: commonSkill {} names no weapon row", file, row.skillID, row.commonSkill));
-        }
+    Make(
+        tables, place, [&] { PlayerSkill::RowsOf(row.skillID); }, problems);
+    if (row.superSkill == row.skillID) return;  // a super is taken, never offered
+
+    // A level that is not there stops the weapon there, and every level above it with it.
+    const size_t told = problems.size();
+    for (int level = 1; level <= GameConfig::MaxSkillLv && problems.size() == told; ++level) {
+        Make(
+            tables, place,
+            [&] {
+                const HeroSkillLevelConfigData& offered = UIBaseSkill::LevelRow(row, level);
+                for (int slot = 1; slot <= slots; ++slot) {
+                    const Property attribute = Util::GetProperty(offered, slot);
+                    if (attribute != Property::None) Util::DescriptionOf(attribute, offered.skillID, slot);
+                }
+            },
+            problems);
     }
+    Make(
+        tables, place, [&] { PlayerSkill::SuperOf(row); }, problems);
 }
 
 /// The hero's clips for a starting weapon and its super, which take their own row or else their base weapon's, as
 /// the weapon and the hero's animation do.
 void CheckClips(const LoadedTables& tables, Problems& problems) {
-    if (!tables.theHeroSkillConfig || !tables.theHeroSkillAnimation) return;
     const HeroSkillConfigDatabase& weapons = *tables.theHeroSkillConfig;
     const HeroSkillAnimationDatabase& clips = *tables.theHeroSkillAnimation;
     for (const HeroSkillConfigData& row : weapons.GetAllDataList()) {
@@ -48,8 +65,14 @@ void CheckClips(const LoadedTables& tables, Problems& problems) {
 
 }  // namespace
 
-void CheckWeapons(const LoadedTables& tables, Problems& problems) {
-    CheckBulletsAndBases(tables, problems);
+void CheckWeapons(const Stage& stage, const LoadedTables& tables, Problems& problems) {
+    if (tables.theHeroSkillConfig && !tables.theHeroSkillConfig->GetDataByKey(HeroSkill::Unequipped)) {
+        problems.push_back(fmt::format("{} has no row {}, the weapon of a new player",
+                                       tables.FileOf(HeroSkillConfigDatabase::DATA_PATH), HeroSkill::Unequipped));
+    }
+    if (!stage.Config()) return;
+    for (const HeroSkillConfigData& row : tables.theHeroSkillConfig->GetAllDataList())
+        MakeWeapon(tables, row, problems);
     CheckClips(tables, problems);
 }
 
