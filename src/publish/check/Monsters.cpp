@@ -92,7 +92,7 @@ private:
             const ParamMap* table = Shooter::StageParams(skill, stage);
             if (!table) return Tell("{} is missing, and the bullets of the stage before start it", place);
             if (!BarrageManager::CurtainOf(skill, stage)) {
-                return Tell("{}.barrageId: {} names no curtain of {}, and the skill fires nothing", place,
+                return Tell("{}.barrageId: {} names no curtain of {}, and each shot of it fires nothing", place,
                             table->Int(SkillParam::barrageId), curtainFile);
             }
             if (!(Shooter::SubTimeOf(*table) > 0)) return;
