@@ -1,7 +1,6 @@
 #include "hotupdate/managers/ChapterManager.h"
 
-#include <algorithm>
-
+#include "battle/level/LevelManager.h"
 #include "data/AutoGenerate/Databases.h"
 #include "data/ConfigManager.h"
 #include "data/records/GameChallengeData.h"
@@ -79,18 +78,13 @@ bool ChapterManager::HasSavedBattle() const {
 
 /// The curve is the level's, or in a challenge its challenge row's, as the battle chooses it.
 std::string ChapterManager::WhyNotResumable(EEnterGameType type, int lvId) const {
-    const ConfigManager& config = AppContext::Config();
-    const LevelConfigData* level = config.GetLevelCfgById(lvId);
-    if (!level) return fmt::format("level {} has no LevelConfig row", lvId);
-    int curve = level->levelupType;
-    if (type == EEnterGameType::Challenge) {
-        const LevelChallengeData* challenge = config.GetLvChallengeCfgById(lvId);
-        if (!challenge) return fmt::format("level {} has no LevelChallenge row", lvId);
-        curve = challenge->levelupType;
+    const LevelManager::Setting setting = LevelManager::SettingOf(lvId, type == EEnterGameType::Challenge);
+    if (!setting.level) return fmt::format("level {} has no LevelConfig row", lvId);
+    if (type == EEnterGameType::Challenge && !setting.challenge) {
+        return fmt::format("level {} has no LevelChallenge row", lvId);
     }
-    const auto& steps = config.Table<HeroBattleExpConfigDatabase>().GetAllDataList();
-    if (std::ranges::find(steps, curve, &HeroBattleExpConfigData::levelupType) == steps.end()) {
-        return fmt::format("level {} has no experience curve {}", lvId, curve);
+    if (LevelManager::ExpCurve(setting.curve).empty()) {
+        return fmt::format("level {} has no experience curve {}", lvId, setting.curve);
     }
     return {};
 }

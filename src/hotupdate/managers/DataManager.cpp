@@ -188,8 +188,7 @@ void DataManager::Flush() {
 }
 
 const std::vector<std::shared_ptr<SkillGroupData>>* DataManager::GetMonsterSkillGroups(int monsterId) {
-    const auto found = std::ranges::find(skillGroups, monsterId, &MonsterSkillData::monsterId);
-    return found == skillGroups.end() ? nullptr : (*found)->skillGroups.get();
+    return SkillGroupsOf(skillGroups, monsterId);
 }
 
 void DataManager::AddGoodsItem(int id, int count, EGoodsAddType, bool isUpdateNow) {

@@ -53,12 +53,12 @@ void CheckWeapons(const Stage& stage, const LoadedTables& tables, Problems& prob
 void CheckEquipment(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// Each chapter's gold factors, as the monsters of a gold battle read them.
 void CheckChapters(const Stage& stage, const LoadedTables& tables, Problems& problems);
-/// The levels' waves and groups.
-void CheckLevels(const LoadedTables& tables, Problems& problems);
+/// Each level in each kind of battle that offers it, with its curve, its waves and its bosses, and every group's wave.
+void CheckLevels(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// Every template and scene, built as the game builds them, and the templates that rows name. On the stage's engine.
 void CheckTemplates(const Path& content, const LoadedTables& tables, Problems& problems);
-/// The bullet curtains and the monsters' skill files.
-void CheckMonsters(const Path& content, Problems& problems);
+/// The bullet curtains and the monsters' skill files, and each monster's skill groups with what their skills name.
+void CheckMonsters(const Path& content, const Stage& stage, const LoadedTables& tables, Problems& problems);
 
 template <class Build>
 void Make(const LoadedTables& tables, std::string_view place, Build build, Problems& problems) {

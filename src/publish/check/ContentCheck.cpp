@@ -15,9 +15,9 @@ std::vector<std::string> ContentProblems(const Path& content, const TableSources
     CheckWeapons(stage, tables, problems);
     CheckEquipment(stage, tables, problems);
     CheckChapters(stage, tables, problems);
-    CheckLevels(tables, problems);
+    CheckLevels(stage, tables, problems);
     CheckTemplates(content, tables, problems);
-    CheckMonsters(content, problems);
+    CheckMonsters(content, stage, tables, problems);
     return problems;
 }
 
