@@ -38,6 +38,21 @@ TEST_F(SampleLevels, OneWhoStandsStillLosesIt) {
     EXPECT_EQ(TimesOpened(UIConfig::UIResult), 1);
 }
 
+TEST_F(SampleLevels, TheBotWalksUpToMonstersThatStandStill) {
+    // Monsters without skill groups, one in each corner and far beyond the bot's sight; the next wave waits for them.
+    // A chest lies just beside the hero, nearer than the bot looks ahead: alone, it would hold the bot there.
+    constexpr int level = 990001;
+    AddLevel(level);
+    AddGroup(level, 1,
+             {{"limitArea", "[12,18]"}, {"createPos", "[0,4,10,14]"}, {"groupNum", "4"}, {"groupIntervalTime", "0.5"}});
+    AddGroup(level, 2, {{"startTime", "10"}});
+    AddBossGroup(level, 3, 40);
+    EnterLevel(level);
+    Entities().CreateBox({0.9f, 0, 0});
+    EXPECT_EQ(Bot(*this).PlayToResult(120), LevelResult::Win);
+    EXPECT_GE(Record().killCount, 4 + 2);  // the boss counts twice
+}
+
 using SampleContent = GameFixture;
 
 TEST_F(SampleContent, EveryMonsterSkillKindFormationAndRoadAppearsInSomeLevel) {

@@ -4,6 +4,7 @@
 #include "battle/enemy/Enemy.h"
 #include "battle/entity/EntityManager.h"
 #include "battle/hero/Player.h"
+#include "battle/level/LevelManager.h"
 #include "battle/level/MonsterWarnning.h"
 #include "battle/pickups/Food.h"
 #include "battle/pickups/GameBox.h"
@@ -42,6 +43,13 @@ constexpr float trackLeadDegrees = 30;
 constexpr float crowdRadius = 4;
 constexpr float trackWorthPerMonster = 0.08f;  // a unit
 constexpr float mostTrackWorth = 1;
+
+// A battle whose clock stands while the nearest monster stands out of reach, and nothing in sight moves, waits on
+// monsters that do not come. The pilot then goes to them, and leaves the pickups and the track until the clock runs
+// again: a pickup that lies nearer than one of its looks ahead would hold it beside it for ever.
+constexpr float waitingSeconds = 10;
+constexpr float stillSpeed = 0.1f;
+constexpr float huntCost = 1;  // a unit
 
 // What a unit of the way to a pickup is worth.
 constexpr float chestWorth = 0.6f;
@@ -97,6 +105,13 @@ float FightingDistance() {
     return weapon ? Clamp(weapon->AttackRange * shareOfReach, shortestReach, longestReach) : longestReach;
 }
 
+/// From the hero's position to the monster's, as the weapons aim, and no farther than it fights: a monster at the very
+/// edge of the reach is not always hit.
+float HuntingDistance() {
+    const PlayerSkill* weapon = Hero().MainSkill();
+    return weapon ? std::min(weapon->AttackRange * shareOfReach, FightingDistance()) : longestReach;
+}
+
 }  // namespace
 
 Vector2 Pilot::Stick() {
@@ -122,6 +137,22 @@ void Pilot::Look(float elapsed) {
         }
     }
     for (MonsterWarnning* marker : entities.Warns()) markers.emplace_back(marker->GetNode().Position());
+    Wait(elapsed);
+}
+
+/// Once the wait is long enough, it lasts until the clock runs again.
+void Pilot::Wait(float elapsed) {
+    const float now = GameContext::Level().Time();
+    const bool clockStands = std::exchange(clock, now) == now;
+    const bool quiet =
+        std::ranges::none_of(threats, [](const Threat& threat) { return Length(threat.velocity) > stillSpeed; });
+    const bool preyStandsAway = prey && prey->EntityId == preyId &&
+                                Distance(PlaceOf(*prey), preyPlace) <= stillSpeed * elapsed &&
+                                Distance(PlaceOf(*prey), PlaceOf(Hero())) > HuntingDistance();
+    preyId = prey ? prey->EntityId : -1;
+    preyPlace = prey ? PlaceOf(*prey) : Vector2();
+
+    if (!clockStands || waited < waitingSeconds) waited = clockStands && quiet && preyStandsAway ? waited + elapsed : 0;
 }
 
 void Pilot::Notice(Entity& entity, float elapsed) {
@@ -174,6 +205,9 @@ float Pilot::CostOf(Vector2 heading) const {
 
     const Vector2 room = limit - glm::abs(place);
     cost += wallCost * (Tightness(room.x, wallMargin) + Tightness(room.y, wallMargin));
+    if (prey && waited >= waitingSeconds) {
+        return cost + huntCost * std::max(Distance(place, PlaceOf(*prey)) - HuntingDistance(), 0.0f);
+    }
     cost += std::min(trackWorthPerMonster * crowd, mostTrackWorth) * Distance(place, NextOnTrack());
     if (wanted) return cost + wantedWorth * Distance(place, PlaceOf(*wanted));
     if (prey) cost += outOfReachCost * std::max(Gap(*prey, place - PlaceOf(*prey)) - FightingDistance(), 0.0f);

@@ -1,5 +1,6 @@
 /// Decides where a sensible player would push the stick: away from monsters, hazards and walls, within the main
-/// weapon's reach, and toward chests, coins and food that is needed. It only looks: it changes nothing in the battle.
+/// weapon's reach, and toward chests, coins and food that is needed. When the battle waits on monsters that stand where
+/// they are, it goes to them. It only looks: it changes nothing in the battle.
 #pragma once
 
 #include <unordered_map>
@@ -30,6 +31,7 @@ private:
     void Look(float elapsed);
     void Notice(Entity& entity, float elapsed);
     void NoticePickup(const Entity& pickup);
+    void Wait(float elapsed);
     Vector2 Decide();
     float CostOf(Vector2 heading) const;
     float DangerAt(Vector2 place, float secondsAhead) const;
@@ -47,6 +49,12 @@ private:
     float wantedWorth = 0;
     std::unordered_map<int, Vector2> places;  // by EntityId
     std::unordered_map<int, Vector2> earlierPlaces;
+
+    // How long the battle has waited on monsters that do not come.
+    float waited = 0;
+    float clock = -1;
+    int preyId = -1;
+    Vector2 preyPlace;
 };
 
 }  // namespace horde
