@@ -150,10 +150,10 @@ protected:
         EXPECT_TRUE(clearer << "5" << std::flush);
     }
 
-    /// Publishes the pack again with an entry of `fillerBytes`, and with `moduleAddition` added to the module.
-    void RepublishWithFiller(std::string_view moduleAddition = "") {
+    /// Publishes the pack again with an entry of `bytes`, and with `moduleAddition` added to the module.
+    void RepublishWithFiller(std::string_view moduleAddition = "", int64_t bytes = fillerBytes) {
         Republish([&](const Path& entries) {
-            ReplaceFile(entries / "Filler.bin", std::string(fillerBytes, '\0'));
+            ReplaceFile(entries / "Filler.bin", std::string(bytes, '\0'));
             AppendToFile(entries / "HotUpdate.dll.bytes", moduleAddition);
         });
     }
@@ -374,8 +374,10 @@ TEST_F(Launch, APackIsHeldInMemoryOnceWhetherItIsFetchedOrStored) {
 TEST_F(Launch, ARefusedPackIsLetGoBeforeTheStoredOneIsCheckedAgain) {
     using namespace std::chrono_literals;
     measuresMemory = true;
-    // Stored by an older build, and refused each time that it is read or fetched.
-    RepublishWithFiller("still a shared object that would load");
+    // Stored by an older build, and refused each time that it is read or fetched. Its filler is half as much again as
+    // the usual one, within the settings' bound on a pack, so that what the game does beside the checks, which grows
+    // as other work slows it, stays small beside the pack.
+    RepublishWithFiller("still a shared object that would load", fillerBytes * 3 / 2);
     fs::create_directories(storedPack.parent_path());
     fs::copy_file(published / "Lua.pack", storedPack);
     ReplaceFile(storedPack.parent_path() / "game.meta", "\xEF\xBB\xBF" + ReadText(published / "Lua.meta"));
@@ -403,10 +405,14 @@ TEST_F(Launch, ARefusedPackIsLetGoBeforeTheStoredOneIsCheckedAgain) {
     ASSERT_TRUE(gate->reached.try_acquire_for(90s));
     const int64_t held = Memory("VmHWM") - before;
     gate->answer.release();
-    EXPECT_TRUE(Holds(log, "Refused the pack " + storedPack.string()));
+    // Both the stored pack and a fetched one were read whole, and refused for their module.
+    const std::string refusal = ", which will be fetched again: cannot load the module: its signature is wrong";
+    EXPECT_TRUE(Holds(log, "Refused the pack " + storedPack.string() + refusal));
+    EXPECT_TRUE(Holds(log, "/Lua.pack" + refusal));
     EXPECT_FALSE(Holds(log, "Init Context"));
-    // One copy, and what its check reads out of it; a second copy would add as much again as the pack.
-    EXPECT_LT(held, static_cast<int64_t>(fs::file_size(storedPack)) * 3 / 2);
+    // One copy and what its check reads out of it come to little more than a pack; two copies can never take less than
+    // two packs, whatever runs beside the game.
+    EXPECT_LT(held, static_cast<int64_t>(fs::file_size(storedPack)) * 7 / 4);
 }
 
 TEST_F(Launch, ATamperedModuleIsNeitherStoredNorLoadedButFetchedAgain) {
