@@ -1,7 +1,9 @@
 // The real executable, with its real module, over real sockets.
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <semaphore>
 #include <tuple>
 
 #include <unistd.h>
@@ -132,18 +134,29 @@ protected:
     int64_t PeakOnceLogged(std::string_view text, size_t times = 1) {
         Start();
         EXPECT_TRUE(Eventually([&] { return Split(ReadTextIfExists(log).value_or(""), text).size() > times; }));
-        const std::string status = ReadText(fmt::format("/proc/{}/status", game->Id()));
-        const size_t line = status.find("VmHWM:");
-        EXPECT_NE(line, std::string::npos) << status;
-        const int64_t kilobytes = line == std::string::npos ? 0 : std::stoll(status.substr(line + 6));
+        const int64_t peak = Memory("VmHWM");
         Quit();
-        return kilobytes << 10;
+        return peak;
     }
 
-    /// Publishes the pack again with an entry of `fillerBytes`, and with `moduleAddition` added to the module.
-    void RepublishWithFiller(std::string_view moduleAddition = "") {
+    /// The game's memory that its status gives under `field`, such as its resident peak "VmHWM", in bytes.
+    int64_t Memory(std::string_view field) const {
+        const std::string status = ReadText(fmt::format("/proc/{}/status", game->Id()));
+        const size_t line = status.find(fmt::format("{}:", field));
+        EXPECT_NE(line, std::string::npos) << status;
+        return line == std::string::npos ? 0 : std::stoll(status.substr(line + field.size() + 1)) << 10;
+    }
+
+    /// From here on, the game's resident peak counts from the memory that it holds now.
+    void ResetPeak() const {
+        std::ofstream clearer(fmt::format("/proc/{}/clear_refs", game->Id()));
+        EXPECT_TRUE(clearer << "5" << std::flush);
+    }
+
+    /// Publishes the pack again with an entry of `bytes`, and with `moduleAddition` added to the module.
+    void RepublishWithFiller(std::string_view moduleAddition = "", int64_t bytes = fillerBytes) {
         Republish([&](const Path& entries) {
-            ReplaceFile(entries / "Filler.bin", std::string(fillerBytes, '\0'));
+            ReplaceFile(entries / "Filler.bin", std::string(bytes, '\0'));
             AppendToFile(entries / "HotUpdate.dll.bytes", moduleAddition);
         });
     }
@@ -364,17 +377,49 @@ TEST_F(Launch, APackIsHeldInMemoryOnceWhetherItIsFetchedOrStored) {
     EXPECT_LT(stored - usual, fillerBytes * 5 / 4);
 }
 
+// Counted from what the game holds before it reads a pack, so that neither its start nor what runs beside it counts.
 TEST_F(Launch, ARefusedPackIsLetGoBeforeTheStoredOneIsCheckedAgain) {
+    using namespace std::chrono_literals;
     measuresMemory = true;
-    Serve();
-    const int64_t usual = PeakOnceLogged("Init Context");
-    // Stored by an older build, and refused each time that it is read or fetched.
-    RepublishWithFiller("still a shared object that would load");
-    fs::copy_file(published / "Lua.pack", storedPack, fs::copy_options::overwrite_existing);
+    // Stored by an older build, and refused each time that it is read or fetched. Its filler is half as much again as
+    // the usual one, within the settings' bound on a pack, so that what the game does beside the checks, which grows
+    // as other work slows it, stays small beside the pack.
+    RepublishWithFiller("still a shared object that would load", fillerBytes * 3 / 2);
+    fs::create_directories(storedPack.parent_path());
+    fs::copy_file(published / "Lua.pack", storedPack);
     ReplaceFile(storedPack.parent_path() / "game.meta", "\xEF\xBB\xBF" + ReadText(published / "Lua.meta"));
-    const int64_t refused = PeakOnceLogged("md5path", 3);
+    // The server holds the first digest, which the game asks for before it reads the stored pack, and the second
+    // pack, which it asks for once it has checked that one, fetched one, let it go and checked the stored one again.
+    struct Gate {
+        std::map<std::string, int> asked;  // the server's thread's alone
+        std::binary_semaphore reached{0};
+        std::binary_semaphore answer{0};
+    };
+    const auto gate = std::make_shared<Gate>();  // the server may outlive this body
+    Serve();
+    server->BeforeEachFile([gate](const std::string& name) {
+        const int time = ++gate->asked[name];
+        if (name == "Lua.meta" ? time == 1 : time == 2) {
+            gate->reached.release();
+            EXPECT_TRUE(gate->answer.try_acquire_for(90s)) << name;
+        }
+    });
+    Start();
+    ASSERT_TRUE(gate->reached.try_acquire_for(90s));
+    ResetPeak();
+    const int64_t before = Memory("VmHWM");
+    gate->answer.release();
+    ASSERT_TRUE(gate->reached.try_acquire_for(90s));
+    const int64_t held = Memory("VmHWM") - before;
+    gate->answer.release();
+    // Both the stored pack and a fetched one were read whole, and refused for their module.
+    const std::string refusal = ", which will be fetched again: cannot load the module: its signature is wrong";
+    EXPECT_TRUE(Holds(log, "Refused the pack " + storedPack.string() + refusal));
+    EXPECT_TRUE(Holds(log, "/Lua.pack" + refusal));
     EXPECT_FALSE(Holds(log, "Init Context"));
-    EXPECT_LT(refused - usual, fillerBytes * 5 / 4);
+    // One copy and what its check reads out of it come to little more than a pack; two copies can never take less than
+    // two packs, whatever runs beside the game.
+    EXPECT_LT(held, static_cast<int64_t>(fs::file_size(storedPack)) * 7 / 4);
 }
 
 TEST_F(Launch, ATamperedModuleIsNeitherStoredNorLoadedButFetchedAgain) {

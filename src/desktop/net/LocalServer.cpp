@@ -73,12 +73,14 @@ std::string FormValue(const httplib::Params& form, const std::string& name) {
     return first == end ? "" : first->second;
 }
 
-void AddRoutes(httplib::Server& server, const Path& packFolder, const Path& reportFile) {
+void AddRoutes(httplib::Server& server, const Path& packFolder, const Path& reportFile,
+               const std::function<void(const std::string&)>& beforeFile) {
     server.Get(timePath, [](const Request&, Response& response) {
         response.set_content(std::to_string(std::time(nullptr)), "text/plain");
     });
     server.Get(fmt::format(R"({}/[^/]+/[^/]+/[^/]+/(Lua\.pack|Lua\.meta))", contentPath),
-               [packFolder](const Request& request, Response& response) {
+               [packFolder, &beforeFile](const Request& request, Response& response) {
+                   if (beforeFile) beforeFile(request.matches[1].str());
                    const Path file = packFolder / request.matches[1].str();
                    if (std::filesystem::exists(file)) {
                        response.set_content(ReadBytes(file), "application/octet-stream");
@@ -107,7 +109,7 @@ void AddRoutes(httplib::Server& server, const Path& packFolder, const Path& repo
 
 LocalServer::LocalServer(const Path& packFolder, const Path& reportFile, int wantedPort)
     : server(std::make_unique<httplib::Server>()), port(wantedPort) {
-    AddRoutes(*server, packFolder, reportFile);
+    AddRoutes(*server, packFolder, reportFile, beforeFile);
     server->new_task_queue = [] { return new httplib::ThreadPool(1); };
     server->set_keep_alive_max_count(1);  // an idle connection would hold up the one worker, and quitting
 

@@ -2,6 +2,7 @@
 /// touch nothing of the game.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -29,8 +30,12 @@ public:
     int Port() const { return port; }
     /// Points the three addresses at this server.
     void FillIn(Settings& settings) const;
+    /// Has the server's thread call `before` with the name of each file of the pack folder that is asked for, before
+    /// it is answered, so that a test can look at a client that waits for it. Only before the first request.
+    void BeforeEachFile(std::function<void(const std::string& name)> before) { beforeFile = std::move(before); }
 
 private:
+    std::function<void(const std::string& name)> beforeFile;  // first, so that it outlives the server's threads
     std::unique_ptr<httplib::Server> server;
     int port;
     std::jthread listener;
