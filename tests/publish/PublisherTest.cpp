@@ -205,6 +205,23 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/DailyChallenge.tsv", "201001"); },
          "/tables/LevelConfig.tsv row 201001, column id: a gold battle takes its monsters' factors from the row of the "
          "chapter played last, and 201001 names no row of "},
+        // The windows that the module has, each opened as the window manager opens it; the bullets of each equipment
+        // skill, the skill's class itself, and the weapon that a weapon piece gives.
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/UIConfig.tsv", "UIHome"); },
+         "/tables/UIConfig.tsv: window UIHome (id 3) has no row, so it cannot open"},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/UIConfig.tsv", "UIPause"); },
+         "/tables/UIConfig.tsv: window UIPause (id 9) has no row, so it cannot open"},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/EquipBullet.tsv", "3050301"); },
+         "/tables/EquipSkillConfig.tsv row 6001, column effect: its effect 16 has the hero make equipment bullets, "
+         "and 3050301 names no row of "},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/EquipBullet.tsv", "3050304"); },
+         "/tables/EquipSkillConfig.tsv row 6004, column effect: its effect 37 has the hero make equipment bullets, "
+         "and 3050304 names no row of "},
+        {[](const ContentCopy& copy) { copy.Edit("tables/EquipSkillConfig.tsv", "\t0\t0\t22\t", "\t0\t0\t2\t"); },
+         "/tables/EquipSkillConfig.tsv row 6003: effect 2 is none that the module has a skill for, so wearing it "
+         "would do nothing"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/EquipConfig.tsv", "\t301010400\n", "\t301019900\n"); },
+         "/tables/EquipConfig.tsv row 5010401, column mainSkillID: 301019900 names no row of "},
     };
     const std::string key = Ed25519::MakeKeyPair().privateKey;
     for (const Slip& slip : slips) {

@@ -3,6 +3,7 @@
 #include "battle/hero/Player.h"
 #include "data/AutoGenerate/EconomyRows.h"
 #include "framework/Debug.h"
+#include "weapons/equipment/EquipBullet.h"
 #include "weapons/equipment/EquipSkill.h"
 
 namespace horde {
@@ -15,6 +16,7 @@ class StormSkill final : public EquipSkill {
         Master().SetExBulletStorm(true);
         Master().cds[SkillTimer::Storm] = _skill->param.at(1);
     }
+    std::vector<int> Bullets() const override { return {EquipBulletId::Storm}; }
 };
 
 /// Parameters: extra knock-back, extra size, and the seconds between two pulses.
@@ -23,10 +25,12 @@ class PulseSkill final : public EquipSkill {
         Master().SetExImpulse({.has = true, .knock = _skill->param.at(0), .range = _skill->param.at(1)});
         Master().cds[SkillTimer::Impulse] = _skill->param.at(2);
     }
+    std::vector<int> Bullets() const override { return {EquipBulletId::Impulse}; }
 };
 
 class RadiationSkill final : public EquipSkill {
     void OnInit() override { Master().SetExRadia({.has = true, .follow = true}); }
+    std::vector<int> Bullets() const override { return {EquipBulletId::Radia}; }
 };
 
 /// Parameters: the share added to a blast's damage, and the seconds between two blasts.
@@ -35,6 +39,7 @@ class BlastSkill final : public EquipSkill {
         Master().SetExBoom({.has = true, .damage = _skill->param.at(0)});
         Master().cds[SkillTimer::Boom] = _skill->param.at(1);
     }
+    std::vector<int> Bullets() const override { return {EquipBulletId::Boom}; }
 };
 
 /// Parameters: the distance between two patches, and the factor and the seconds of their slow.
@@ -43,6 +48,7 @@ class FireTrailSkill final : public EquipSkill {
         Master().SetExFire(true);
         Master().RequestTick([this](float dt) { Tick(dt); });
     }
+    std::vector<int> Bullets() const override { return {EquipBulletId::Fire}; }
 
     void Tick(float) override {
         walked += Master().moveThisFrame;
@@ -54,23 +60,25 @@ class FireTrailSkill final : public EquipSkill {
     float walked = 0;
 };
 
-std::unique_ptr<EquipSkill> MakeSkill(const EquipSkillConfigData& skill) {
+}  // namespace
+
+std::unique_ptr<EquipSkill> EquipSkillCreator::Make(const EquipSkillConfigData& skill) {
     switch (skill.effect) {
         case EffectType::Storm: return std::make_unique<StormSkill>();
         case EffectType::KnockBackPulse: return std::make_unique<PulseSkill>();
         case EffectType::RadiationRingAround: return std::make_unique<RadiationSkill>();
         case EffectType::KillExplodes: return std::make_unique<BlastSkill>();
         case EffectType::LeaveFire: return std::make_unique<FireTrailSkill>();
-        default:
-            Debug::LogWarning("Equipment skill {} has the unknown effect {}", skill.iD, EnumValue(skill.effect));
-            return std::make_unique<EquipSkill>();
+        default: return nullptr;
     }
 }
 
-}  // namespace
-
 std::unique_ptr<EquipSkill> EquipSkillCreator::Create(const EquipSkillConfigData& skill) {
-    std::unique_ptr<EquipSkill> made = MakeSkill(skill);
+    std::unique_ptr<EquipSkill> made = Make(skill);
+    if (!made) {
+        Debug::LogWarning("Equipment skill {} has the unknown effect {}", skill.iD, EnumValue(skill.effect));
+        made = std::make_unique<EquipSkill>();
+    }
     made->Bind(skill);
     return made;
 }

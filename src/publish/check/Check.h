@@ -53,6 +53,8 @@ void CheckWeapons(const Stage& stage, const LoadedTables& tables, Problems& prob
 void CheckEquipment(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// Each chapter's gold factors, as the monsters of a gold battle read them.
 void CheckChapters(const Stage& stage, const LoadedTables& tables, Problems& problems);
+/// The row of every window that the module can open.
+void CheckWindows(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// The levels' waves and groups.
 void CheckLevels(const LoadedTables& tables, Problems& problems);
 /// Every template and scene, built as the game builds them, and the templates that rows name. On the stage's engine.

@@ -2,14 +2,28 @@
 
 #include "battle/GameContext.h"
 #include "battle/entity/EntityManager.h"
+#include "data/AutoGenerate/Databases.h"
+#include "data/MissingRow.h"
 #include "framework/AppContext.h"
 #include "framework/managers/MainEventManager.h"
+#include "weapons/equipment/EquipBullet.h"
 
 namespace horde {
 
 void EquipSkill::Bind(const EquipSkillConfigData& skill) {
     _skill = &skill;
     OnInit();
+}
+
+std::vector<const EquipBulletData*> EquipSkill::BulletRows(const EquipSkillConfigData& skill) const {
+    std::vector<const EquipBulletData*> rows;
+    for (const int id : Bullets()) {
+        rows.push_back(
+            &RequireRow(EquipBullet::RowOf(id), EquipSkillConfigDatabase::DATA_PATH, skill.iD, "effect", id,
+                        EquipBulletDatabase::DATA_PATH,
+                        fmt::format("its effect {} has the hero make equipment bullets", EnumValue(skill.effect))));
+    }
+    return rows;
 }
 
 void EquipSkill::ListenOccasion() {

@@ -2,12 +2,15 @@
 /// set-up until it is recycled.
 #pragma once
 
+#include <vector>
+
 #include "data/EquipEffects.h"
 #include "engine/core/Lifetime.h"
 
 namespace horde {
 
 class Player;
+struct EquipBulletData;
 struct EquipSkillConfigData;
 
 class EquipSkill {
@@ -16,6 +19,12 @@ public:
 
     /// Takes the row, and runs OnInit.
     void Bind(const EquipSkillConfigData& skill);
+
+    /// The EquipBulletId of each effect entity that the skill has the hero make.
+    virtual std::vector<int> Bullets() const { return {}; }
+    /// The row of each of Bullets, looked up as each bullet looks it up when it is made; needs no hero. One that is
+    /// not there is a MissingRow that names the effect of `skill`, this skill's row.
+    std::vector<const EquipBulletData*> BulletRows(const EquipSkillConfigData& skill) const;
 
     virtual void OnOccasion(Occasion /*occa*/) {}
     virtual void OnInit() {}
