@@ -220,6 +220,9 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
         {[](const ContentCopy& copy) { copy.Edit("tables/EquipSkillConfig.tsv", "\t0\t0\t22\t", "\t0\t0\t2\t"); },
          "/tables/EquipSkillConfig.tsv row 6003: effect 2 is none that the module has a skill for, so wearing it "
          "would do nothing"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/EquipSkillConfig.tsv", "[0.25,4]", "[0.25]"); },
+         "/tables/EquipSkillConfig.tsv row 6001, column param: its effect 16 reads at least 2 numbers, and the cell "
+         "holds 1"},
         {[](const ContentCopy& copy) { copy.Edit("tables/EquipConfig.tsv", "\t301010400\n", "\t301019900\n"); },
          "/tables/EquipConfig.tsv row 5010401, column mainSkillID: 301019900 names no row of "},
     };

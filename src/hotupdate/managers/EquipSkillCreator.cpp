@@ -11,21 +11,37 @@ namespace {
 
 /// Parameters: the share taken off a bullet's hit, and the seconds between two storms.
 class StormSkill final : public EquipSkill {
+    void ReadParams() override {
+        defense = Param(0);
+        interval = Param(1);
+    }
     void OnInit() override {
-        Master().SetExBulletHurtDefense(Master().ExBulletHurtDefense() + _skill->param.at(0));
+        Master().SetExBulletHurtDefense(Master().ExBulletHurtDefense() + defense);
         Master().SetExBulletStorm(true);
-        Master().cds[SkillTimer::Storm] = _skill->param.at(1);
+        Master().cds[SkillTimer::Storm] = interval;
     }
     std::vector<int> Bullets() const override { return {EquipBulletId::Storm}; }
+
+    float defense = 0;
+    float interval = 0;
 };
 
 /// Parameters: extra knock-back, extra size, and the seconds between two pulses.
 class PulseSkill final : public EquipSkill {
+    void ReadParams() override {
+        knock = Param(0);
+        range = Param(1);
+        interval = Param(2);
+    }
     void OnInit() override {
-        Master().SetExImpulse({.has = true, .knock = _skill->param.at(0), .range = _skill->param.at(1)});
-        Master().cds[SkillTimer::Impulse] = _skill->param.at(2);
+        Master().SetExImpulse({.has = true, .knock = knock, .range = range});
+        Master().cds[SkillTimer::Impulse] = interval;
     }
     std::vector<int> Bullets() const override { return {EquipBulletId::Impulse}; }
+
+    float knock = 0;
+    float range = 0;
+    float interval = 0;
 };
 
 class RadiationSkill final : public EquipSkill {
@@ -35,15 +51,26 @@ class RadiationSkill final : public EquipSkill {
 
 /// Parameters: the share added to a blast's damage, and the seconds between two blasts.
 class BlastSkill final : public EquipSkill {
+    void ReadParams() override {
+        damage = Param(0);
+        interval = Param(1);
+    }
     void OnInit() override {
-        Master().SetExBoom({.has = true, .damage = _skill->param.at(0)});
-        Master().cds[SkillTimer::Boom] = _skill->param.at(1);
+        Master().SetExBoom({.has = true, .damage = damage});
+        Master().cds[SkillTimer::Boom] = interval;
     }
     std::vector<int> Bullets() const override { return {EquipBulletId::Boom}; }
+
+    float damage = 0;
+    float interval = 0;
 };
 
 /// Parameters: the distance between two patches, and the factor and the seconds of their slow.
 class FireTrailSkill final : public EquipSkill {
+    void ReadParams() override {
+        stretch = Param(0);
+        patch = {.slow = Param(1), .has = true, .duration = Param(2)};
+    }
     void OnInit() override {
         Master().SetExFire(true);
         Master().RequestTick([this](float dt) { Tick(dt); });
@@ -52,11 +79,13 @@ class FireTrailSkill final : public EquipSkill {
 
     void Tick(float) override {
         walked += Master().moveThisFrame;
-        if (walked < _skill->param.at(0)) return;
+        if (walked < stretch) return;
         walked = 0;
-        Master().ThrowFire({.slow = _skill->param.at(1), .has = true, .duration = _skill->param.at(2)});
+        Master().ThrowFire(patch);
     }
 
+    float stretch = 0;
+    Fire patch;
     float walked = 0;
 };
 

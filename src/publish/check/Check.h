@@ -39,8 +39,8 @@ class Stage;
 
 /// A row that one of the game's builders looked up and did not find, with the files of the two tables.
 std::string Told(const LoadedTables& tables, const MissingRow& missing);
-/// Runs one of the game's builders on the stage. A row that it does not find is told as Told does; any other failure
-/// with `place`, which names what was being made.
+/// Runs one of the game's builders on the stage. A row that it does not find is told as Told does, and a cell that
+/// holds too little by its file, row and column; any other failure with `place`, which names what was being made.
 template <class Build>
 void Make(const LoadedTables& tables, std::string_view place, Build build, Problems& problems);
 
@@ -68,6 +68,9 @@ void Make(const LoadedTables& tables, std::string_view place, Build build, Probl
         build();
     } catch (const MissingRow& missing) {
         problems.push_back(Told(tables, missing));
+    } catch (const ShortCell& cell) {
+        problems.push_back(
+            fmt::format("{} row {}, column {}: {}", tables.FileOf(cell.table), cell.key, cell.column, cell.why));
     } catch (const std::exception& error) {
         problems.push_back(fmt::format("{}: {}", place, error.what()));
     }

@@ -11,8 +11,8 @@
 namespace horde {
 namespace {
 
-/// A skill as the module's creator makes it for a hero who wears it, but not bound, for binding needs the hero: its
-/// class, and the rows of the bullets that it has the hero make.
+/// A skill as the module's creator makes it for a hero who wears it, up to what needs the hero: its class, its
+/// parameters, and the rows of the bullets that it has the hero make.
 void MakeSkill(const LoadedTables& tables, const EquipSkillConfigData& skill, Problems& problems) {
     const std::string place = fmt::format("{} row {}", tables.FileOf(EquipSkillConfigDatabase::DATA_PATH), skill.iD);
     const std::unique_ptr<EquipSkill> made = EquipSkillCreator::Make(skill);
@@ -22,7 +22,12 @@ void MakeSkill(const LoadedTables& tables, const EquipSkillConfigData& skill, Pr
                         EnumValue(skill.effect)));
     }
     Make(
-        tables, place, [&] { made->BulletRows(skill); }, problems);
+        tables, place,
+        [&] {
+            made->Read(skill);
+            made->BulletRows();
+        },
+        problems);
 }
 
 }  // namespace
