@@ -4,6 +4,7 @@
 
 #include "Allocations.h"
 #include "data/HeroSkill.h"
+#include "data/Playable.h"
 #include "engine/core/Random.h"
 #include "framework/GameConfig.h"
 #include "support/HeadlessBattle.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BattleFrame", [&chase](benchmark::State& state) { BattleFrame(state, chase); })
         ->Arg(100)
         ->Arg(300)
-        ->Arg(1000)
+        ->Arg(horde::mostMonstersMeasured)  // the tables cap a group at this many
         ->Unit(benchmark::kMicrosecond)
         ->Iterations(horde::timedFrames);
     benchmark::RunSpecifiedBenchmarks();

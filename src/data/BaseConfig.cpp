@@ -24,11 +24,14 @@ bool NamesColumn(std::string_view field, std::string_view column) {
     return std::ranges::equal(field, column, {}, folded);
 }
 
-/// Stores one cell in the first field that its column names. A column that names no field is skipped.
+/// Stores one cell in the first field that its column names, and tells a value outside the field's range. A column
+/// that names no field is skipped.
+template <class Row>
 struct CellReader {
     std::string_view column;
     std::string_view cell;
     std::optional<std::string>& failure;
+    std::string& refusal;
     bool stored = false;
 
     template <class Field>
@@ -39,6 +42,11 @@ struct CellReader {
             CSVConverter::ConvertToObject(cell, field);
         } catch (const Error& error) {
             failure = error.what();
+            return;
+        }
+        if constexpr (std::is_arithmetic_v<Field>) {
+            const std::string_view written = cell.empty() ? "an empty cell, 0," : Trim(cell);
+            if (const FieldRange* range = RangeOf<Row>(name)) refusal = range->Refusal(field, written);
         }
     }
 };
@@ -106,6 +114,12 @@ void TextTable::CellSlip(int line, const Cells& cells, size_t index, std::string
                      .message = fmt::format("\"{}\": {}", cells[index], message)});
 }
 
+void TextTable::RangeSlip(int line, const Cells& cells, size_t index, std::string refusal) {
+    const std::string& column = heads[index].field;
+    Debug::LogError("{}, line {}, column {}: {}", DataName(), line, column, refusal);
+    slips.push_back({.line = line, .key = cells.front(), .column = column, .message = std::move(refusal)});
+}
+
 std::string TextTable::LoadData() const {
     std::string text = LoadTexFromPack(DataName());
     if (text.empty()) Debug::LogError("找不到配置{}", DataName());
@@ -144,10 +158,20 @@ void BaseConfig<T>::ReadRow(const Cells& columns, const Cells& cells, bool keep,
     T row;
     for (size_t i = 0; i < std::min(cells.size(), columns.size()); ++i) {
         std::optional<std::string> failure;
-        ForEachField(row, CellReader{columns[i], cells[i], failure});
+        std::string refusal;
+        ForEachField(row, CellReader<T>{columns[i], cells[i], failure, refusal});
         if (failure) CellSlip(line, cells, i, *failure);
+        if (!refusal.empty()) RangeSlip(line, cells, i, std::move(refusal));
     }
     if (keep) listData.push_back(std::move(row));
+}
+
+template <class T>
+std::vector<std::string_view> BaseConfig<T>::FieldNames() const {
+    std::vector<std::string_view> names;
+    T row;
+    ForEachField(row, [&](std::string_view name, const auto&) { names.push_back(name); });
+    return names;
 }
 
 template <class T>

@@ -14,13 +14,14 @@
 
 namespace horde {
 
-/// What a load read past: a cell that did not read as its field's type, which the field then went without, or a row
-/// whose key an earlier row holds, which was dropped. The game goes on; the build refuses the table.
+/// What a load read past: a cell that did not read as its field's type, which the field then went without; a cell
+/// outside the range that its field declares, which the field holds all the same; or a row whose key an earlier row
+/// holds, which was dropped. The game goes on; the build refuses the table.
 struct TableSlip {
     int line = 0;         // of the table's text, the head being line 1
     std::string key;      // the row's first cell
     std::string column;   // the field name of the cell's head; empty for a repeated key
-    std::string message;  // the cell, and what the reader said of it
+    std::string message;  // the cell, and what the reader said of it or what its range is
     int keptLine = 0;     // for a repeated key, the line of the row that is kept
 };
 
@@ -41,6 +42,8 @@ public:
     static std::string LoadTexFromResource(std::string_view dataName);
 
     int GetCount() const { return static_cast<int>(dicData.size()); }
+    /// The fields of the rows, in their order: the columns that a head should name.
+    virtual std::vector<std::string_view> FieldNames() const = 0;
 
     using Cells = std::vector<std::string>;
 
@@ -53,6 +56,8 @@ protected:
     std::optional<size_t> IndexOf(int id) const;
     /// Logs cell `index` of the row on `line`, which did not read, and keeps it among the slips.
     void CellSlip(int line, const Cells& cells, size_t index, std::string_view message);
+    /// The same for a cell that read as a value outside its field's range.
+    void RangeSlip(int line, const Cells& cells, size_t index, std::string refusal);
 
 private:
     void Clear();
@@ -95,6 +100,8 @@ public:
     /// "null" when there is no such row.
     std::string GetJsonStringByKey(std::string_view key) const;
     std::string GetAllJsonString() const;
+
+    std::vector<std::string_view> FieldNames() const override;
 
 private:
     const T* RowAt(std::optional<size_t> index) const { return index ? &listData[*index] : nullptr; }

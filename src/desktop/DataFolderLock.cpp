@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include "desktop/StartRefused.h"
+#include "desktop/host/SystemClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "framework/Debug.h"
 
 namespace horde {
 namespace {
@@ -28,6 +30,14 @@ std::string Holder(int descriptor) {
                : "";
 }
 
+/// A signal that comes as the lock is asked for says nothing of the lock.
+int Lock(int descriptor) {
+    int result = 0;
+    while ((result = flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    return result;
+}
+
 }  // namespace
 
 DataFolderLock::DataFolderLock(const Path& folder) {
@@ -37,7 +47,7 @@ DataFolderLock::DataFolderLock(const Path& folder) {
     const bool writable = descriptor >= 0;
     int failure = errno;
     if (!writable) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder can still be held
-    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+    if (descriptor >= 0 && Lock(descriptor) == 0) {
         held = true;
         const std::string number = fmt::format("{}\n", getpid());
         // Only a help to the message below, so a full disk may cost it.
@@ -55,8 +65,11 @@ DataFolderLock::DataFolderLock(const Path& folder) {
                         "folder would write over each other's saves. This one ends.",
                         holder, folder.string()));
     }
-    Log(LogKind::Warning, fmt::format("Cannot lock {}, so another game could use the data folder too: {}",
-                                      file.string(), std::strerror(failure)));
+    const std::string warning = fmt::format("Cannot lock {}, so another game could use the data folder too: {}",
+                                            file.string(), std::strerror(failure));
+    Log(LogKind::Warning, warning);
+    // The engine, whose log this would be, is not up yet; and a player who missed the terminal looks in the file.
+    Debug::WriteToFile(folder, SystemClock().UtcMilliseconds(), LogLevel::Warning, warning);
 }
 
 DataFolderLock::~DataFolderLock() {

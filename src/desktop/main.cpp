@@ -1,12 +1,15 @@
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+
+#include <unistd.h>
 
 #include "desktop/DataFolderLock.h"
 #include "desktop/Launcher.h"
 #include "desktop/StartRefused.h"
 #include "desktop/window/MessageWindow.h"
-#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "framework/PackUtil.h"
@@ -79,12 +82,48 @@ Path PathFromEnvironment(const char* variable) {
     return value && Path(value).is_absolute() ? value : "";
 }
 
+/// What stands in the way of a folder that cannot be made: a link to nothing or a file on its path, if that is it.
+std::string WhyNoFolder(const Path& folder, const std::error_code& failure) {
+    namespace fs = std::filesystem;
+    Path place;
+    for (const Path& part : folder) {
+        place /= part;
+        std::error_code ignored;
+        const fs::file_status status = fs::symlink_status(place, ignored);
+        if (fs::is_symlink(status) && !fs::exists(place, ignored)) {
+            return fmt::format("{} is a link to {}, which does not exist", place.string(),
+                               fs::read_symlink(place, ignored).string());
+        }
+        if (!fs::exists(place, ignored)) break;
+        if (!fs::is_directory(place, ignored)) return fmt::format("{} is a file, not a folder", place.string());
+    }
+    return failure.message();
+}
+
 Path MakeDataFolder() {
     Path base = PathFromEnvironment("XDG_DATA_HOME");
     if (base.empty()) base = PathFromEnvironment("HOME") / ".local/share";
-    if (base.is_relative()) Fail("no data folder: neither XDG_DATA_HOME nor HOME is set");
-    std::filesystem::create_directories(base / "horde");
-    return base / "horde";
+    if (base.is_relative()) throw StartRefused("no data folder: neither XDG_DATA_HOME nor HOME is set to a folder");
+    const Path folder = base / "horde";
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure) {
+        throw StartRefused(
+            fmt::format("cannot make the data folder {}: {}", folder.string(), WhyNoFolder(folder, failure)));
+    }
+    return folder;
+}
+
+/// The game plays from the pack that it has stored, so a folder that holds none must be able to take one. One that
+/// holds a pack goes on read-only, without its log, analytics and saves.
+void RefuseAFolderThatCannotTakeThePack(const Path& folder) {
+    if (access(folder.c_str(), W_OK) == 0) return;
+    const int failure = errno;
+    if (std::filesystem::exists(PackUtil::StoredPack(folder))) return;
+    throw StartRefused(
+        fmt::format("the data folder {} cannot be written ({}), and the game must store the content "
+                    "that it downloads there before it can play. This one ends.",
+                    folder.string(), std::strerror(failure)));
 }
 
 void PrintMessages(bool verbose) {
@@ -102,6 +141,7 @@ void PrintMessages(bool verbose) {
 void Launch(const Command& command, std::string_view argument) {
     std::signal(SIGPIPE, SIG_IGN);  // a server that hangs up is a failed request, not the end of the game
     const Folders folders{HORDE_CONTENT_DIR, Path(HORDE_BUILD_DIR) / "streaming", MakeDataFolder()};
+    RefuseAFolderThatCannotTakeThePack(folders.persistent);
     // Before anything writes to the folder, so that a second game leaves it as it is.
     const DataFolderLock lock(folders.persistent);
     if (lock.Held()) RemoveLeftTemporaryFiles(folders.persistent);

@@ -103,13 +103,17 @@ bool NamesFileInsideFolder(const std::string& name) {
 }  // namespace
 
 Path Root() {
-    Path root = Engine::Current().folders.persistent / "Metadata";
+    Path root = StoredPack(Engine::Current().folders.persistent).parent_path();
     fs::create_directories(root);
     return root;
 }
 
 Path StoredPack() {
-    return Root() / "game.dat";
+    return Root() / StoredPack({}).filename();
+}
+
+Path StoredPack(const Path& folder) {
+    return folder / "Metadata" / "game.dat";
 }
 
 void pack(const Path& root, const Path& outPath, const std::vector<std::string>& exclude) {

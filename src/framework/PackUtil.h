@@ -30,6 +30,8 @@ using Entries = OrderedMap<std::string, std::string>;
 Path Root();
 /// "game.dat" in the pack folder.
 Path StoredPack();
+/// The same in the data folder `folder`, before the engine is up. Asking for it creates nothing.
+Path StoredPack(const Path& folder);
 
 /// Packs every file under `root`, but for those whose names end with ".meta" or with one of `exclude`.
 void pack(const Path& root, const Path& outPath, const std::vector<std::string>& exclude = {});

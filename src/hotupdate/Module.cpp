@@ -20,6 +20,10 @@ ChapterManager& Module::Chapter() {
     return dynamic_cast<ChapterManager&>(AppContext::Chapter());
 }
 
+DataManager& Module::Data() {
+    return dynamic_cast<DataManager&>(AppContext::Data());
+}
+
 EquipManager& Module::Equip() {
     return dynamic_cast<EquipManager&>(AppContext::Equip());
 }

@@ -5,6 +5,7 @@
 namespace horde {
 
 class ChapterManager;
+class DataManager;
 class EquipManager;
 class PlayerManager;
 class SceneSwitchManager;
@@ -13,6 +14,7 @@ class UIManager;
 namespace Module {
 
 ChapterManager& Chapter();
+DataManager& Data();
 EquipManager& Equip();
 PlayerManager& Player();
 SceneSwitchManager& Scene();

@@ -377,6 +377,50 @@ TEST_F(LevelFlow, AResumedBattleThatLostEveryWeaponToTheTablesStartsAgainFromThe
     EXPECT_EQ(Hero().Skills()[0]->skillId, HeroSkill::Pistol);
 }
 
+/// A pack has taken waves out of the level under a saved battle, or a hand has raised its wave: no monster would come.
+class ResumedBeyondTheLastWave : public LevelFlow, public testing::WithParamInterface<std::pair<int, float>> {};
+
+TEST_P(ResumedBeyondTheLastWave, GoesOnFromTheStartOfTheLastWaveWithAllElseThatItHas) {
+    const auto [wave, time] = GetParam();
+    AddGroup(level, 1);
+    AddGroup(level, 2, {{"startTime", "6"}, {"view", "0.5"}});
+    AddGroup(level, 2, {{"startTime", "5"}, {"tip", "1"}});
+    AddBossGroup(level, 2, 9);
+    EnterLevel(level);
+    GiveWeapon(HeroSkill::Laser, 2);
+    Record().expLevel = 3;
+    Record().exp = 35;
+    Record().selectSkillCnt = 4;
+    Record().nowWave = wave;
+    Record().gameTime = time;
+    Record().gameWarnIndex = 7;
+    Resume();
+
+    EXPECT_EQ(Level().ShowWave(), 2);
+    EXPECT_EQ(Level().Time(), 5);
+    EXPECT_EQ(Level().ExpLevel(), 3);
+    EXPECT_EQ(Level().CurrentExp, 5);
+    EXPECT_EQ(Record().selectSkillCnt, 4);
+    EXPECT_EQ(Saved<LevelData>().GetSkillLv(HeroSkill::Laser), 2);
+    const std::string log = ReadText(dataFolder.path / "log.txt");
+    const std::string said = fmt::format(
+        "The saved battle is at wave {} of level {}, which the level no longer holds; it goes on from the start of "
+        "wave "
+        "2\n",
+        wave, level);
+    EXPECT_EQ(Split(log, said).size(), 2u) << log;
+
+    Listen();
+    ASSERT_TRUE(PlayUntil([] { return !Living<Enemy>().empty(); }, 3));
+    BeatBoss();
+    ExpectWarnings({{WaveTip::Boss, 5.4f}});
+    ASSERT_TRUE(PlayUntil([] { return Level().HasResult(); }, 5));
+    EXPECT_EQ(Level().result, LevelResult::Win);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ResumedBeyondTheLastWave, testing::Values(std::pair{3, 30.0f}, std::pair{1000, 1.0f}),
+                         [](const auto& info) { return fmt::format("AtWave{}", info.param.first); });
+
 // Experience and offers
 
 TEST_F(LevelFlow, SurplusExperienceGivesOneOfferForEachLevel) {

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "data/DataFixture.h"
 #include "data/records/LevelData.h"
 #include "data/text/CSVConverter.h"
@@ -76,6 +78,47 @@ TEST_F(Tables, BadCellIsLoggedAndTheRestOfItsRowIsKept) {
         EXPECT_EQ(bullets.Slips()[0].key, "1");
         EXPECT_EQ(bullets.Slips()[0].column, field);
     }
+}
+
+// The game plays on with what the cell holds; only the build refuses it.
+TEST_F(Tables, ACellOutsideItsFieldsRangeIsKeptAndTold) {
+    const auto& monsters = Fill<MonsterConfigDatabase>("a/monsterID\tb/monsterSpeed\tc/monsterHp\n1\t-0.5\t7\n2\t0\t8");
+    EXPECT_EQ(monsters.GetDataByKey(1)->monsterSpeed, -0.5f);
+    EXPECT_EQ(monsters.GetDataByKey(1)->monsterHp, 7);
+    ASSERT_EQ(monsters.Slips().size(), 1u);
+    EXPECT_EQ(monsters.Slips()[0].line, 2);
+    EXPECT_EQ(monsters.Slips()[0].column, "monsterSpeed");
+    EXPECT_EQ(monsters.Slips()[0].message, "-0.5 is below 0, the least that a battle can play");
+    EXPECT_TRUE(Logged("MonsterConfig, line 2, column monsterSpeed: -0.5 is below 0"));
+
+    const auto& groups =
+        Fill<LevelGroupConfigDatabase>("a/group\tb/limitMonsterNum\tc/oneNumMin\n1\t1000\t1001\n2\t-1\t-5");
+    std::vector<std::string> messages;
+    for (const TableSlip& slip : groups.Slips()) messages.push_back(slip.key + " " + slip.message);
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "1 1001 is above 1000, the most monsters alive that a battle frame is measured for",
+                            "2 -1 is below 0, the least that a battle can play"}));
+}
+
+// One declaration drives both; the test shows the lines that the docs should hold.
+TEST_F(Tables, TheFormatsDocGivesTheRangeOfEveryNumberThatDeclaresOne) {
+    std::string expected;
+    const auto add = [&]<class Row>(std::string_view table, const Row*) {
+        for (const FieldRange& range : RangesOf<Row>()) {
+            std::vector<std::string> ends;
+            for (const std::optional<Bound>& bound : {range.least, range.most}) {
+                if (bound) ends.push_back(fmt::format("{}: {}", bound->value, bound->what));
+            }
+            expected +=
+                fmt::format("| `{}` | `{}` | {} | {} |\n", table, range.field, range.Text(), fmt::join(ends, "; "));
+        }
+    };
+#define ADD_RANGES(typeId, Name) add(Name##Database::DATA_PATH, static_cast<const Name##Data*>(nullptr));
+    HORDE_TABLES(ADD_RANGES)
+    ASSERT_FALSE(expected.empty());
+    const std::string doc = ReadText(CheckoutContent().parent_path() / "docs/formats.md");
+    EXPECT_NE(doc.find("|---|---|---|---|\n" + expected + "\n"), doc.npos) << "docs/formats.md should list:\n"
+                                                                           << expected;
 }
 
 TEST_F(Tables, CellsAreReadInTheOrderOfTheirColumnsUpToASurplusCell) {

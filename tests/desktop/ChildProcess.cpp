@@ -24,7 +24,9 @@ ChildProcess::ChildProcess(std::vector<std::string> command, Path file) : output
     if (id < 0) Fail("cannot start {}", command.front());
     if (id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        signal(SIGINT, SIG_DFL);  // a test runner started in the background passes it on ignored
+        // A test runner started in the background, or under nohup, passes these on ignored.
+        signal(SIGINT, SIG_DFL);
+        signal(SIGHUP, SIG_DFL);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
         execvp(arguments.front(), arguments.data());

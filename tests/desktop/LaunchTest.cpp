@@ -1,7 +1,10 @@
 // The real executable, with its real module, over real sockets.
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <tuple>
+
+#include <unistd.h>
 
 #include "desktop/ChildProcess.h"
 #include "desktop/ForeignWindow.h"
@@ -216,6 +219,9 @@ TEST_F(Launch, AKilledGameHoldsTheDataFolderNoLongerAndWhatItHalfWroteGoes) {
     const Path halfWritten[] = {fmt::format("{}.{}.tmp", (data / "save.json").string(), game->Id()),
                                 fmt::format("{}.{}.tmp", storedPack.string(), game->Id())};
     for (const Path& file : halfWritten) AppendToFile(file, "half");
+    // The player's own, which the game never wrote.
+    const Path others[] = {data / "notes.tmp", data / "Metadata/game.dat.old.tmp", data / ".tmp", data / "a.1.tmp.bak"};
+    for (const Path& file : others) AppendToFile(file, "kept");
     kill(game->Id(), SIGKILL);
     EXPECT_EQ(game->Wait(), -1);
     game.reset();
@@ -223,6 +229,7 @@ TEST_F(Launch, AKilledGameHoldsTheDataFolderNoLongerAndWhatItHalfWroteGoes) {
     Start();
     EXPECT_TRUE(ManagersStart());
     for (const Path& file : halfWritten) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const Path& file : others) EXPECT_EQ(ReadTextIfExists(file), "kept") << file;
 }
 
 TEST_F(Launch, ABrokenSettingsFileIsShownInAWindowAndWrittenToTheLog) {
@@ -421,6 +428,170 @@ TEST_F(Launch, WithoutADisplayItSaysSoInOneLine) {
     EXPECT_TRUE(game->Output().starts_with("horde: no display"));
     EXPECT_EQ(std::ranges::count(game->Output(), '\n'), 1);
     game.reset();
+}
+
+/// The wave of the battle that the save holds, 0 for none.
+int SavedWave(const Path& save) {
+    try {
+        const Json records = Json::Parse(ReadText(save));
+        const Json* record = records.Find("LevelData");
+        return record ? Json::Parse(record->AsString()).Find("nowWave")->AsInt() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+TEST_F(Launch, AClosedTerminalQuitsTheBattleAsAnInterruptDoesAndKeepsItsWave) {
+    Start();
+    // A new player goes straight into a battle, which is saved as its first wave starts.
+    ASSERT_TRUE(Eventually([&] { return SavedWave(data / "save.json") >= 1; }));
+    kill(game->Id(), SIGHUP);
+    ExpectAQuietQuitThatSaved(1);
+    EXPECT_GE(SavedWave(data / "save.json"), 1);
+}
+
+/// Makes a folder read-only for the games that `Wrap` runs. Root, whom permissions do not stop, gets a read-only mount
+/// of the folder in a mount namespace of the game's own.
+class ReadOnly {
+public:
+    explicit ReadOnly(Path folder) : folder(std::move(folder)) {
+        if (!root) fs::permissions(this->folder, writable, fs::perm_options::remove);
+    }
+    ~ReadOnly() {
+        if (!root) fs::permissions(folder, writable, fs::perm_options::add);
+    }
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+
+    std::vector<std::string> Wrap(std::vector<std::string> command) const {
+        if (root) {
+            command.insert(command.begin(), {"unshare", "--mount", "sh", "-c",
+                                             R"(mount --bind -o ro "$0" "$0" && exec "$@")", folder.string()});
+        }
+        return command;
+    }
+
+private:
+    static constexpr fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const bool root = geteuid() == 0;
+    Path folder;
+};
+
+/// The command with more variables for the game, which take the place of the ones given before.
+std::vector<std::string> WithVariables(std::vector<std::string> command, const std::vector<std::string>& variables) {
+    command.insert(command.end() - 2, variables.begin(), variables.end());
+    return command;
+}
+
+TEST_F(Launch, EachDataFolderThatCannotBeMadeIsRefusedInAWindowWithWhatIsWrong) {
+    const std::string display = StartDisplay();
+    fs::create_directories(home / "links");
+    fs::create_symlink(home / "gone", home / "links/horde");
+    fs::create_directories(home / "readonly");
+    const ReadOnly readOnlyHome(home / "readonly");
+    const std::tuple<std::vector<std::string>, std::string> cases[] = {
+        {{"XDG_DATA_HOME=", "HOME="}, "no data folder: neither XDG_DATA_HOME nor HOME is set to a folder"},
+        {{"XDG_DATA_HOME=" + (home / "links").string()},
+         fmt::format("cannot make the data folder {0}/links/horde: {0}/links/horde is a link to {0}/gone, which does "
+                     "not exist",
+                     home.string())},
+        {{"XDG_DATA_HOME=", "HOME=" + (home / "readonly").string()},
+         fmt::format("cannot make the data folder {}/readonly/.local/share/horde: ", home.string())},
+    };
+    for (const auto& [variables, message] : cases) {
+        game.emplace(readOnlyHome.Wrap(WithVariables(GameCommand("DISPLAY=" + display), variables)), output);
+        ForeignWindow(display, "Horde").Close();
+        EXPECT_EQ(game->Wait(), 1) << message;
+        EXPECT_TRUE(game->Output().starts_with("horde: " + message)) << game->Output();
+        game.reset();
+    }
+}
+
+// The game plays from the pack that it stores, and cannot store one there.
+TEST_F(Launch, ANeverUsedDataFolderThatCannotBeWrittenIsRefusedInAWindowAndAUsedOnePlays) {
+    const std::string display = StartDisplay();
+    {
+        const ReadOnly readOnly(data);
+        game.emplace(readOnly.Wrap(GameCommand("DISPLAY=" + display)), output);
+        ForeignWindow(display, "Horde").Close();
+        EXPECT_EQ(game->Wait(), 1);
+        const std::string said = fmt::format("horde: the data folder {} cannot be written (", data.string());
+        EXPECT_NE(game->Output().find(said), std::string::npos) << game->Output();
+        game.reset();
+    }
+    EXPECT_TRUE(fs::is_empty(data));
+
+    Start();
+    ASSERT_TRUE(ManagersStart());
+    Quit();
+    const ReadOnly readOnly(data);
+    game.emplace(readOnly.Wrap(GameCommand(offScreen)), output);
+    EXPECT_TRUE(ReachesAScene());
+    EXPECT_TRUE(Holds(output, "The log is lost until it can be written again"));
+    Quit();
+}
+
+/// A game under strace, with the faults of system calls that `injections` name. strace, stopped, would leave its
+/// game running, so the game is quit by its own number.
+class TracedGame {
+public:
+    TracedGame(const std::vector<std::string>& injections, std::vector<std::string> command, const Path& output)
+        : tracer(Traced(injections, std::move(command)), output) {
+        // strace starts other children of its own as it begins, to see what the system offers.
+        const Path children = fmt::format("/proc/{0}/task/{0}/children", tracer.Id());
+        EXPECT_TRUE(Eventually([&] {
+            const std::string numbers = ReadTextIfExists(children).value_or("");
+            for (const std::string_view child : Split(numbers, " ")) {
+                if (Holds(fmt::format("/proc/{}/comm", child), "horde\n")) game = std::atoi(std::string(child).c_str());
+            }
+            return game > 0;
+        }));
+    }
+    ~TracedGame() {
+        if (!ended && game > 0) kill(game, SIGKILL);
+    }
+    TracedGame(const TracedGame&) = delete;
+    TracedGame& operator=(const TracedGame&) = delete;
+
+    std::string Output() const { return tracer.Output(); }
+    int Wait() {
+        ended = true;
+        return tracer.Wait();
+    }
+    int Quit() {
+        if (!ended && game > 0) kill(game, SIGTERM);
+        return Wait();
+    }
+
+private:
+    static std::vector<std::string> Traced(const std::vector<std::string>& injections,
+                                           std::vector<std::string> command) {
+        std::vector<std::string> words = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=flock"};
+        for (const std::string& injection : injections) words.insert(words.end(), {"-e", "inject=" + injection});
+        words.insert(words.end(), command.begin(), command.end());
+        return words;
+    }
+
+    ChildProcess tracer;
+    pid_t game = 0;
+    bool ended = false;
+};
+
+TEST_F(Launch, ALockAskedForAsASignalComesIsAskedForAgainAndOneThatTheDiskRefusesIsLogged) {
+    Start();
+    ASSERT_TRUE(ManagersStart());
+    TracedGame second({"flock:error=EINTR:when=1"}, GameCommand(offScreen), home / "second.txt");
+    const bool refused = Eventually([&] { return second.Output().find("horde: ") != std::string::npos; });
+    EXPECT_EQ(refused ? second.Wait() : second.Quit(), 1);
+    EXPECT_TRUE(second.Output().starts_with("horde: the game is running already")) << second.Output();
+    Quit();
+
+    fs::remove(log);
+    TracedGame unlocked({"flock:error=ENOLCK:when=1"}, GameCommand(offScreen), output);
+    EXPECT_TRUE(ManagersStart());
+    EXPECT_EQ(unlocked.Quit(), 0);
+    EXPECT_TRUE(Holds(log, fmt::format(":Warning : Cannot lock {}, so another game could use the data folder too: {}",
+                                       (data / "game.lock").string(), std::strerror(ENOLCK))));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Signal.h"
 #include "engine/io/Json.h"
+#include "support/FailureOf.h"
 
 namespace horde {
 namespace {
@@ -134,6 +135,21 @@ TEST(Json, FaultyTextIsAnError) {
                                  R"({"fruit":{"Plum":[]}})",
                                  std::string(100'000, '[')};
     for (const std::string& text : texts) EXPECT_THROW(FromJson<Basket>(text), JsonError) << text.substr(0, 40);
+}
+
+// The game reads on; the build refuses, with the way to the key.
+TEST(Json, AKeyGivenTwiceIsRefusedOnlyWhereRepeatedKeysAreRefused) {
+    const std::string text = R"({"sizes":[1],"basket":{"share":0.5,"name":"a","share":0.7}})";
+    EXPECT_EQ(FromJson<Shelf>(text).basket.share, 0.7f);
+    {
+        const RepeatedKeysRefused refused;
+        EXPECT_EQ(FailureOf([&] { Json::Parse(text); }), "basket.share: the key is given twice");
+        EXPECT_EQ(FailureOf([&] { Json::Parse(R"([{"a":1},{"b":1,"a":2,"c":3,"a":4}])"); }),
+                  "1.a: the key is given twice");
+        EXPECT_EQ(FailureOf([&] { Json::Parse(R"({"a":1,"a":2})"); }), "a: the key is given twice");
+        EXPECT_NO_THROW(Json::Parse(R"({"a":{"a":1},"b":[{"a":1},{"a":2}]})"));
+    }
+    EXPECT_NO_THROW(Json::Parse(text));
 }
 
 }  // namespace

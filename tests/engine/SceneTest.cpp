@@ -331,7 +331,8 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndThePlace) {
          R"(Bad: children.a.components.Nope: unknown component "Nope")"},
         {R"({"components": {"HookProbe": {"target": "gone"}}})", R"(Bad: components.HookProbe.target: no node "gone")"},
         {R"({"components": {"HookProbe": {"tagret": ""}}})", "Bad: components.HookProbe.tagret: no such field"},
-        {R"({"children": {"a": {"scale": "big"}}})", "Bad: children.a.scale: expected an array"},
+        {R"({"children": {"a": {"scale": "big"}}})",
+         "Bad: children.a.scale: expected a number or an array of 2 to 3 numbers"},
         {R"({"extends": "Nothing"})", R"(Bad: no template "Nothing")"},
     };
     for (const auto& [text, message] : cases) {

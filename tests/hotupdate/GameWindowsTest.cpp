@@ -6,6 +6,7 @@
 #include "data/AutoGenerate/EconomyRows.h"
 #include "data/AutoGenerate/WeaponRows.h"
 #include "data/HeroSkill.h"
+#include "engine/io/Json.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "framework/app/GameApp.h"
 #include "hotupdate/Module.h"
 #include "hotupdate/managers/ChapterManager.h"
+#include "hotupdate/managers/DataManager.h"
 #include "hotupdate/managers/EquipManager.h"
 #include "hotupdate/managers/PlayerManager.h"
 #include "hotupdate/managers/SceneSwitchManager.h"
@@ -211,16 +213,20 @@ TEST_F(GameWindows, PickingASuperHandsTheHeroTheBaseWeaponsIdAndGivesItTheSuper)
 }
 
 /// A content update has taken weapons out of the tables under a saved battle: the laser and its super, whose classes
-/// this build still has, and one that this build has never heard of.
+/// this build still has, one that this build has never heard of, and the super that the owl has become.
 TEST_F(GameWindows, AResumedBattleLetsGoOfWeaponsThatTheTablesNoLongerHoldAndGoesOnWithTheRest) {
     constexpr int unheardOf = 301031300;
-    for (const int gone : {HeroSkill::Laser, HeroSkill::SuperLaser}) RemoveRow("HeroSkillConfig", std::to_string(gone));
+    for (const int gone : {HeroSkill::Laser, HeroSkill::SuperLaser, HeroSkill::GroupAttack}) {
+        RemoveRow("HeroSkillConfig", std::to_string(gone));
+    }
     SetSavedRecord("PlayerData", fmt::format(R"({{"playGameCnt":1,"lastPlayLevel":{}}})", level));
     SetSavedRecord("LevelData",
                    R"({"gameTime":30,"expLevel":2,"exp":15,)"
-                   R"("allSkill":{"301010100":[1,0,2,2],"301031200":[1,0,2,2],"301031300":[1,0],"301030200":[1,0]},)"
+                   R"("allSkill":{"301010100":[1,0,2,2],"301031200":[1,0,2,2],"301031300":[1,0],"301030200":[1,0],)"
+                   R"("301030700":[1,0,2,2,3,4,4,6,5,8,301040700]},)"
                    R"("allSkillAttList":{"301010100":[-1,-1,1,2],"301031200":[-1,-1,5,6],"301031300":[-1,-1],)"
-                   R"("301030200":[-1,-1]},"hurtList":{"301010100":50,"301031200":70,"301031300":1,"301030200":9}})");
+                   R"("301030200":[-1,-1],"301030700":[-1,-1,1,2,3,4,5,6,7,8]},)"
+                   R"("hurtList":{"301010100":50,"301031200":70,"301031300":1,"301030200":9,"301030700":3}})");
     Boot();
     Module::Chapter().ResumeBattle(false);
     AwaitSwitch();
@@ -239,7 +245,13 @@ TEST_F(GameWindows, AResumedBattleLetsGoOfWeaponsThatTheTablesNoLongerHoldAndGoe
     const std::string log = ReadText(dataFolder.path / "log.txt");
     const std::vector<std::string_view> said = Split(log, "no longer hold");
     ASSERT_EQ(said.size(), 2u);
-    EXPECT_TRUE(said[0].ends_with(fmt::format("{}, {}, which the tables ", HeroSkill::Laser, unheardOf))) << said[0];
+    EXPECT_TRUE(
+        said[0].ends_with(fmt::format("{}, {}, {}, which the tables ", HeroSkill::Laser, unheardOf, HeroSkill::Owl)))
+        << said[0];
+    // Written soon, rather than at the next wave.
+    RunFor(DataManager::saveInterval + 0.1f);
+    const auto stored = FromJson<OrderedMap<std::string, std::string>>(ReadText(DataManager::SaveFile()));
+    EXPECT_EQ(Keys(FromJson<LevelInfo>(stored.Get("LevelData")).allSkill), kept);
 
     Level().CollectExp(expPerLevel);
     Node& window = Open(UIConfig::UISelectSkill);

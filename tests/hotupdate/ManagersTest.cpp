@@ -344,6 +344,24 @@ TEST_F(Saving, AMemberThatThisVersionDoesNotKnowSetsTheSaveAsideBeforeItIsDroppe
     }
 }
 
+/// A record's own name that one flipped bit has changed: the record starts afresh, and the player has a copy.
+TEST_F(Saving, ARecordThatThisVersionDoesNotKnowByItsNameSetsTheSaveAside) {
+    const std::string save = R"({"PlayerData":"{\"playerName\":\"Ada\"}",)"
+                             R"("ItemDbta":"{\"Data\":{\"Base\":{\"10001\":4242}}}"})";
+    ReplaceFile(DataManager::SaveFile(), save);
+    Boot();
+    engine.Quit();
+
+    EXPECT_EQ(ReadBytes(dataFolder.path / "save.json.unreadable-1"), save);
+    EXPECT_EQ(StoredName(), "Ada");
+    EXPECT_EQ(Saved<ItemData>().Count(ItemId::Coin), 1000);
+    EXPECT_EQ(Stored("ItemDbta"), R"({"Data":{"Base":{"10001":4242}}})");
+    const std::string log = LogText();
+    const std::vector<std::string_view> said = Split(log, "ItemDbta: this version knows no record");
+    EXPECT_EQ(said.size(), 2u);
+    EXPECT_NE(said.back().find("save.json.unreadable-1"), std::string::npos);
+}
+
 /// A sound save of three records, and one byte of it changed: where, to what, and the record that it may cost.
 struct Damage {
     const char* name;
@@ -472,26 +490,96 @@ TEST_F(Chapters, OnlyWinningTheChapterReachedOpensTheNext) {
     }
 }
 
-/// A pack may shorten the experience curve under a saved battle; the battle refuses a level outside it.
-class SavedExperienceLevel : public GameFixture, public testing::WithParamInterface<std::pair<int, bool>> {};
+/// A pack may change the experience curve under a saved battle, or a hand its level: the battle goes on at the nearest
+/// level of the curve, which is 40 levels long, with the experience that reaches it.
+struct SavedLevel {
+    int saved;
+    int resumed;
+    bool told;
+};
 
-TEST_P(SavedExperienceLevel, OutsideTheCurveGivesTheSavedBattleUpRatherThanFailEveryStart) {
-    const auto [expLevel, kept] = GetParam();
+void PrintTo(const SavedLevel& level, std::ostream* out) {
+    *out << level.saved;
+}
+
+class SavedExperienceLevel : public GameFixture, public testing::WithParamInterface<SavedLevel> {};
+
+TEST_P(SavedExperienceLevel, OffTheCurveIsTakenToItsNearestLevel) {
+    const auto [saved, resumed, told] = GetParam();
     SetSavedRecord("PlayerData", R"({"playGameCnt":1,"lastPlayLevel":201001})");
-    SetSavedRecord("LevelData", fmt::format(R"({{"expLevel":{},"exp":0,"allSkill":{{"301010100":[1,0]}}}})", expLevel));
+    SetSavedRecord("LevelData", fmt::format(R"({{"expLevel":{},"exp":0,"allSkill":{{"301010100":[1,0]}}}})", saved));
     Boot();
-    EXPECT_EQ(Module::Chapter().HasSavedBattle(), kept);
+    EXPECT_TRUE(Module::Chapter().HasSavedBattle());
 
     Module::Chapter().ResumeBattle(false);
     AwaitSwitch();
     ASSERT_TRUE(AppContext::Scene().IsGame());
-    EXPECT_EQ(GameContext::Level().ExpLevel(), kept ? expLevel : 1);
-    EXPECT_EQ(ReadText(dataFolder.path / "log.txt").find("given up") != std::string::npos, !kept);
+    EXPECT_EQ(GameContext::Level().ExpLevel(), resumed);
+    EXPECT_EQ(GameContext::Level().CurrentExp, 0);
+    EXPECT_EQ(Saved<LevelData>().Data().allSkill.size(), 1u);
+    const std::string log = ReadText(dataFolder.path / "log.txt");
+    const std::string said = fmt::format(
+        "experience level {} with 0 experience, off the curve of level 201001; it goes "
+        "on at level {} with ",
+        saved, resumed);
+    EXPECT_EQ(Split(log, said).size(), told ? 2u : 1u) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SavedExperienceLevel,
-                         testing::Values(std::pair{1, true}, std::pair{40, true}, std::pair{0, false},
-                                         std::pair{41, false}));
+                         testing::Values(SavedLevel{1, 1, false}, SavedLevel{40, 40, true}, SavedLevel{0, 1, true},
+                                         SavedLevel{-3, 1, true}, SavedLevel{41, 40, true}),
+                         [](const auto& info) {
+                             const int saved = info.param.saved;
+                             return fmt::format("{}{}", saved < 0 ? "FromMinus" : "From", std::abs(saved));
+                         });
+
+/// A pack has taken out the row of the saved battle's level, or of its challenge; and the save may have been set aside
+/// already for a record that this version does not know.
+struct LostRow {
+    const char* name;
+    int type;
+    int level;
+    const char* table;
+    bool damaged = false;
+};
+
+void PrintTo(const LostRow& lost, std::ostream* out) {
+    *out << lost.name;
+}
+
+class UnresumableBattle : public GameFixture, public testing::WithParamInterface<LostRow> {};
+
+TEST_P(UnresumableBattle, IsSetAsideOnceWithALineBeforeANewBattleTakesItsPlace) {
+    const LostRow& lost = GetParam();
+    RemoveRow(lost.table, std::to_string(lost.level));
+    SetSavedRecord("PlayerData", fmt::format(R"({{"playGameCnt":1,"lastPlayLevel":{}}})", lost.level));
+    SetSavedRecord("ChapterData", fmt::format(R"({{"BattleType":{}}})", lost.type));
+    SetSavedRecord("LevelData", R"({"nowWave":3,"allSkill":{"301010100":[1,0,2,2]}})");
+    if (lost.damaged) SetSavedRecord("ItemDbta", "{}");
+    Boot();
+    EXPECT_FALSE(Module::Chapter().HasSavedBattle());
+    const std::string log = ReadText(dataFolder.path / "log.txt");
+    const std::vector<std::string_view> said =
+        Split(log, fmt::format("cannot be resumed (level {} has no", lost.level));
+    ASSERT_EQ(said.size(), 2u) << log;
+    EXPECT_NE(said[1].substr(0, said[1].find('\n')).find("save.json.unreadable-1"), std::string::npos) << said[1];
+
+    Module::Chapter().EnterGame(EEnterGameType::Common, 201001, false);
+    AwaitSwitch();
+    engine.Quit();
+    const auto copy =
+        FromJson<OrderedMap<std::string, std::string>>(ReadText(dataFolder.path / "save.json.unreadable-1"));
+    EXPECT_EQ(FromJson<LevelInfo>(copy.Get("LevelData")).allSkill, (WeaponLists{{301010100, {1, 0, 2, 2}}}));
+    EXPECT_FALSE(fs::exists(dataFolder.path / "save.json.unreadable-2"));
+    const auto save = FromJson<OrderedMap<std::string, std::string>>(ReadText(DataManager::SaveFile()));
+    EXPECT_TRUE(FromJson<LevelInfo>(save.Get("LevelData")).allSkill.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnresumableBattle,
+                         testing::Values(LostRow{"Level", 0, 201002, "LevelConfig"},
+                                         LostRow{"Challenge", 1, 301001, "LevelChallenge"},
+                                         LostRow{"LevelOfADamagedSave", 0, 201002, "LevelConfig", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace horde

@@ -47,6 +47,19 @@ struct ContentCopy {
         ReplaceFile(path() / file, text.erase(at, text.find('\n', at + 1) - at));
     }
 
+    /// Adds a copy of the row of that key at the end of the table, with each `key` in it made `newKey`.
+    void CopyRow(const char* file, std::string_view key, std::string_view newKey) const {
+        std::string text = ReadText(path() / file);
+        const size_t at = text.find(fmt::format("\n{}\t", key));
+        ASSERT_NE(at, text.npos) << file << " has no row " << key;
+        std::string row = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+        for (size_t found = row.find(key); found != row.npos; found = row.find(key, found + newKey.size())) {
+            row.replace(found, key.size(), newKey);
+        }
+        if (!text.ends_with('\n')) text += '\n';
+        ReplaceFile(path() / file, text + row + '\n');
+    }
+
     void KeepHead(const char* file) const {
         const std::string text = ReadText(path() / file);
         ReplaceFile(path() / file, text.substr(0, text.find('\n') + 1));
@@ -55,6 +68,16 @@ struct ContentCopy {
     void KeepHalf(const char* file) const {
         const std::string text = ReadText(path() / file);
         ReplaceFile(path() / file, text.substr(0, text.size() / 2));
+    }
+
+    /// Takes the last column out of a table, head and rows.
+    void RemoveLastColumn(const char* file) const {
+        const std::string source = ReadText(path() / file);
+        std::string text;
+        for (const std::string_view line : Split(Trim(source), "\n")) {
+            text.append(line.substr(0, line.rfind('\t'))).append("\n");
+        }
+        ReplaceFile(path() / file, text);
     }
 
     TemporaryFolder folder;
@@ -171,7 +194,49 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/HeroSkillAnimation.tsv", "301010100"); },
          "/tables/HeroSkillConfig.tsv row 301010100: a starting weapon, or its super, with no row in "},
         {[](const ContentCopy& copy) { copy.Edit("tables/LevelGroupConfig.tsv", "\t30\t1001\t", "\t30\t1999\t"); },
-         "/tables/LevelGroupConfig.tsv row 201001011: monsterID 1999 names no row of "},
+         "/tables/LevelGroupConfig.tsv row 201001011, column monsterID: 1999 names no row of "},
+        // Levels and monsters, made as a battle makes them.
+        {[](const ContentCopy& copy) { copy.CopyRow("tables/LevelConfig.tsv", "201001", "201008"); },
+         "/tables/LevelConfig.tsv row 201008: its common battle has no waves"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/LevelConfig.tsv", "\t1\n201002\t", "\t7\n201002\t"); },
+         "/tables/LevelConfig.tsv row 201001, column levelupType: 7 names no rows of "},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/LevelChallenge.tsv", "301001"); },
+         "/tables/LevelConfig.tsv row 301001, column lvType: 1 makes it a challenge, whose battle takes its waves and "
+         "curve from the row of its id, and 301001 names no row of "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/LevelGroupConfig.tsv", "\n201001012\t20100101\t", "\n201001012\t20100109\t");
+         },
+         "/tables/LevelGroupConfig.tsv row 201001012, column rushId: 20100109 names no row of "},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/LevelProcessConfig.tsv", "20100103"); },
+         "/tables/LevelGroupConfig.tsv row 201001031, column rushId: 20100103 names no row of "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/LevelGroupConfig.tsv", "\t3001\t1\t1\tfalse\t[-1]\t5\t1\t[0]\t1\t1\t1\t",
+                       "\t3001\t1\t1\tfalse\t[-1]\t5\t1\t[0]\t0\t0\t0\t");
+         },
+         "/tables/LevelConfig.tsv row 201001: no boss comes in its common battle"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("Resources/MonsterSkill/monsterSkill.json", "\"id\":3020101", "\"id\":3020199");
+         },
+         "/Resources/MonsterSkill/monsterSkill.json: monster 1001, skillGroups.0.skillList.0.id: 3020199 makes no "
+         "skill"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("Resources/MonsterSkill/monsterSkill.json", "\"barrageId\":1.0", "\"barrageId\":99.0");
+         },
+         "/Resources/MonsterSkill/monsterSkill.json: monster 1004, skillGroups.0.skillList.1.paramDic.barrageId: 99 "
+         "names no curtain of "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("Resources/MonsterSkill/monsterSkill.json", "[{\"hitRate\":1.0,\"barrageId\":7.0",
+                       "[{\"hitRate\":1.0,\"barrageId\":77.0");
+         },
+         "/Resources/MonsterSkill/monsterSkill.json: monster 3003, "
+         "skillGroups.4.skillList.0.subBarrageList.0.barrageId: "
+         "77 names no curtain of "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("Resources/MonsterSkill/monsterSkill.json", "\"callMonsterId\":1005.0",
+                       "\"callMonsterId\":1999.0");
+         },
+         "/Resources/MonsterSkill/monsterSkill.json: monster 3003, skillGroups.3.skillList.0.paramDic.callMonsterId: "
+         "1999 names no row of "},
         // Weapons and equipment, each made as a battle makes it, at each level, with its super and its skills.
         {[](const ContentCopy& copy) {
              for (const char* level : {"301010103", "301010104", "301010105"}) {
@@ -205,6 +270,59 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/DailyChallenge.tsv", "201001"); },
          "/tables/LevelConfig.tsv row 201001, column id: a gold battle takes its monsters' factors from the row of the "
          "chapter played last, and 201001 names no row of "},
+        // Numbers that the game reads and a battle cannot play.
+        {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "\t20\t8\t1.2\t", "\t20\t8\t-1\t"); },
+         "/tables/MonsterConfig.tsv, line 2, row 1001, column monsterSpeed: -1 is below 0, the least that a battle can "
+         "play"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/LevelProcessConfig.tsv", "\t0.5\t1\n", "\t0.5\t-0.5\n"); },
+         "/tables/LevelProcessConfig.tsv, line 2, row 20100101, column speedRatio: -0.5 is below 0"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/LevelGroupConfig.tsv", "\t1\t5\t3\t0.1\t2.5\t70\t", "\t1\t100000\t100000\t0\t0\t70\t");
+         },
+         "/tables/LevelGroupConfig.tsv, line 2, row 201001011, column oneNumMin: 100000 is above 1000, the most "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/LevelGroupConfig.tsv", "\t0.1\t2.5\t70\t", "\t0\t0\t100000\t");
+         },
+         "/tables/LevelGroupConfig.tsv, line 2, row 201001011, column limitMonsterNum: 100000 is above 1000, the "
+         "most "},
+        {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "\t3\t1\t20\t", "\t3\t1\t3000000000\t"); },
+         "/tables/MonsterConfig.tsv, line 2, row 1001, column monsterHp: \"3000000000\": above 2147483647, the most "
+         "that this column holds"},
+        // A head that names a column that the rows lack, or lacks one that they have.
+        {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "/monsterSpeed\t", "/monsterSped\t"); },
+         "/tables/MonsterConfig.tsv, line 1, column monsterSped: the rows have no such field"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/MonsterConfig.tsv", "/monsterSpeed\t", "/monsterSped\t"); },
+         "/tables/MonsterConfig.tsv, line 1: no column monsterSpeed"},
+        {[](const ContentCopy& copy) { copy.RemoveLastColumn("tables/MonsterConfig.tsv"); },
+         "/tables/MonsterConfig.tsv, line 1: no column comeSound"},
+        // A key given twice, wherever the game reads JSON.
+        {[](const ContentCopy& copy) {
+             copy.Edit("templates/monsters/common/NormalJelly.json", "\"body\": {",
+                       "\"body\": { \"active\": true, \"active\": false,");
+         },
+         "/templates/monsters/common/NormalJelly.json: children.scaleNode.children.body.active: the key is given "
+         "twice"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("scenes/Game.json", "\"children\": {", "\"children\": { \"Twice\": {}, \"Twice\": {},");
+         },
+         "/scenes/Game.json: children.Twice: the key is given twice"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("Resources/MonsterSkill/monsterSkill.json", "\"monsterId\":1001,",
+                       "\"monsterId\":1001,\"monsterId\":1002,");
+         },
+         "/Resources/MonsterSkill/monsterSkill.json: 0.monsterId: the key is given twice"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("clips/monster.json", "\"idle\": { \"length\": 1,", "\"idle\": { \"length\": 1, \"length\": 2,");
+         },
+         "/clips/monster.json: idle.length: the key is given twice"},
+        // Messages that say what the game reads.
+        {[](const ContentCopy& copy) {
+             copy.Edit("templates/monsters/common/NormalJelly.json", "\"ani\": {", "\"ani\": { \"scale\": \"1.5\",");
+         },
+         "/templates/monsters/common/NormalJelly.json: children.scaleNode.children.body.children.ani.scale: expected a "
+         "number or an array"},
+        {[](const ContentCopy& copy) { copy.Edit("text/Barrage.txt", "0.8|2.8\n", "0.8|2.8;\n"); },
+         "/text/Barrage.txt: bullet curtains, record 11 (line 10): empty, for a \";\" goes only between two records"},
         // The windows that the module has, each opened as the window manager opens it; the bullets of each equipment
         // skill, the skill's class itself, and the weapon that a weapon piece gives.
         {[](const ContentCopy& copy) { copy.RemoveRow("tables/UIConfig.tsv", "UIHome"); },

@@ -70,11 +70,30 @@ int LevelManager::GetExpByLevel(int level) const {
 }
 
 void LevelManager::EchoGameData() {
+    KeepExpLevelOnCurve();
     const int level = ExpLevel();
-    if (level < 1 || level > std::ssize(_expConfig)) Fail("battle level {} is outside the experience curve", level);
     ExpNeed = _expConfig[level - 1]->exp;
     if (ExpNeed > 0) CurrentExp = WrappingSubtract(Info().exp, level > 1 ? GetExpByLevel(level - 1) : 0);
     Debug::LogError("启动数据{}=={}=={}=={}", level, Info().exp, CurrentExp, ExpNeed);
+}
+
+/// A pack may have changed the curve under a saved battle, or a hand the record. The battle goes on at the nearest
+/// level of the curve, with at least the experience that reaches that level, and says so once.
+void LevelManager::KeepExpLevelOnCurve() {
+    const int top = static_cast<int>(_expConfig.size());
+    if (top < 1) Fail("level {} has no experience curve", Level);
+    LevelInfo& info = Info();
+    const int saved = info.expLevel;
+    const int savedExp = info.exp;
+    info.expLevel = std::clamp(saved, 1, top);
+    info.exp = std::max(savedExp, GetExpByLevel(info.expLevel - 1));
+    if (info.expLevel == saved && info.exp == savedExp) return;
+
+    Record().Save(false);
+    Debug::LogWarning(
+        "The saved battle is at experience level {} with {} experience, off the curve of level {}; "
+        "it goes on at level {} with {}",
+        saved, savedExp, Level, info.expLevel, info.exp);
 }
 
 void LevelManager::CollectExp(int exp) {

@@ -48,27 +48,65 @@ bool LevelManager::IsChallenge() {
     return AppContext::Chapter().BattleType() == EEnterGameType::Challenge;
 }
 
-void LevelManager::Enter() {
+LevelManager::Setting LevelManager::SettingOf(int level, bool challenge) {
     const ConfigManager& config = AppContext::Config();
+    Setting setting{.level = config.GetLevelCfgById(level), .waveLevel = level};
+    if (setting.level) setting.curve = setting.level->levelupType;
+    if (challenge) {
+        setting.challenge = config.GetLvChallengeCfgById(level);
+        if (setting.challenge) {
+            setting.waveLevel = setting.challenge->challengeId;
+            setting.curve = setting.challenge->levelupType;
+        }
+    }
+    return setting;
+}
+
+std::vector<const HeroBattleExpConfigData*> LevelManager::ExpCurve(int levelupType) {
+    std::vector<const HeroBattleExpConfigData*> curve;
+    for (const auto& row : AppContext::Config().Table<HeroBattleExpConfigDatabase>().GetAllDataList()) {
+        if (row.levelupType == levelupType) curve.push_back(&row);
+    }
+    return curve;
+}
+
+std::vector<LevelManager::LevelGroup> LevelManager::GroupsOf(int waveLevel) {
+    const ConfigManager& config = AppContext::Config();
+    std::vector<LevelGroup> groups;
+    for (const LevelGroupConfigData& group : config.AllGroup()) {
+        const LevelProcessConfigData* process = config.GetLevelProcess(group.rushId);
+        if (process && process->level == waveLevel) groups.push_back({*process, group});
+    }
+    return groups;
+}
+
+int LevelManager::BossesOf(const LevelGroupConfigData& group) {
+    if (group.monsterType != MonsterType::Boss || !Wave::CanSpawn(group)) return 0;
+    return group.groupNum * group.oneNumMin;
+}
+
+void LevelManager::Enter() {
     Level = AppContext::Chapter().BattleLvId();
-    _levelConfig = config.GetLevelCfgById(Level);
+    const Setting setting = SettingOf(Level, IsChallenge());
+    _levelConfig = setting.level;
     if (!_levelConfig) Fail("level {} has no LevelConfig row", Level);
     const LevelConfigData& level = *_levelConfig;
     _data = &Saved<LevelData>();
     ResetBattleState();
 
-    const LevelChallengeData* challenge = nullptr;
     if (IsChallenge()) {
-        challenge = config.GetLvChallengeCfgById(Level);
-        if (!challenge) Fail("level {} has no LevelChallenge row", Level);
+        if (!setting.challenge) Fail("level {} has no LevelChallenge row", Level);
         ChallengeBossStage = challengeStages;
     }
-    SelectExpCurve(challenge ? challenge->levelupType : level.levelupType);
+    _expConfig = ExpCurve(setting.curve);
     EchoGameData();
     InitSkill();
 
     GameContext::Entity().InitMap(level.map, level.minX, level.minY, level.mapMinX, level.mapMinY, level.mapMaxY);
-    BuildWaves(challenge ? challenge->challengeId : Level);
+    const bool movedBack = KeepWaveInLevel(setting.waveLevel);
+    BuildWaves(setting.waveLevel);
+    // As if the battle had been saved as that wave began: the warnings due by then are behind it.
+    if (movedBack) Info().gameWarnIndex = WarningsDueBy(Time());
     Debug::Log("当前镜头{}", viewAdjust);
     Debug::LogError("本关节点数{}", nodeTimes.size());
     Debug::LogError("当前游戏时间{}===节点时间{}==是否可以前进{}镜头增加{}", Time(), nodeTime, bProcessNode,
@@ -119,34 +157,51 @@ void LevelManager::ResetBattleState() {
     challengeHpCnt = 0;
 }
 
-void LevelManager::SelectExpCurve(int levelupType) {
-    _expConfig.clear();
-    for (const auto& row : AppContext::Config().Table<HeroBattleExpConfigDatabase>().GetAllDataList()) {
-        if (row.levelupType == levelupType) _expConfig.push_back(&row);
+/// A pack may have taken waves out of the level under a saved battle, or a hand may have raised its wave; no wave would
+/// then come, nor the boss that wins it. The battle goes on from the start of the last wave that the level holds, with
+/// all else that it has, and says so once.
+bool LevelManager::KeepWaveInLevel(int waveLevel) {
+    int last = 0;
+    float lastStart = 0;  // of its first group
+    for (const auto& [process, group] : GroupsOf(waveLevel)) {
+        if (process.wave < last) continue;
+        const auto start = static_cast<float>(group.startTime);
+        lastStart = process.wave > last ? start : std::min(lastStart, start);
+        last = process.wave;
     }
+    const int saved = Info().nowWave;
+    if (last < 1 || saved <= last) return false;
+
+    Info().nowWave = last;
+    Info().gameTime = lastStart;
+    MainChapterManager& chapter = AppContext::Chapter();
+    if (chapter.BattleType() == EEnterGameType::Common) chapter.SetNowWave(last);
+    Record().Save(false);
+    Debug::LogWarning(
+        "The saved battle is at wave {} of level {}, which the level no longer holds; it goes on "
+        "from the start of wave {}",
+        saved, Level, last);
+    return true;
 }
 
 // The waves that a resumed battle has left behind are not built, but they still add their warnings, bosses and nodes.
 void LevelManager::BuildWaves(int waveLevel) {
-    const ConfigManager& config = AppContext::Config();
     const int firstWave = ShowWave();
     int lastAnnounced = firstWave;
     int bossesBehind = 0;
     NodeWalk walk;
 
-    for (const LevelGroupConfigData& group : config.AllGroup()) {
-        const LevelProcessConfigData* process = config.GetLevelProcess(group.rushId);
-        if (!process || process->level != waveLevel) continue;
-        const bool passed = process->wave < firstWave;
+    for (const auto& [process, group] : GroupsOf(waveLevel)) {
+        const bool passed = process.wave < firstWave;
         if (group.monsterType == MonsterType::Boss) {
-            if (!Wave::CanSpawn(group)) continue;  // a boss that never comes must not be waited for
-            const int bosses = group.groupNum * group.oneNumMin;
+            const int bosses = BossesOf(group);
+            if (bosses == 0) continue;
             BossCount += bosses;
             if (passed) bossesBehind += bosses;
         }
 
-        if (!passed) _waves.emplace_back(*process, group);
-        if (process->wave > lastAnnounced) {
+        if (!passed) _waves.emplace_back(process, group);
+        if (process.wave > lastAnnounced) {
             waveTimes.push_back(DueTime(group) - GameConfig::TipAhead);
             ++lastAnnounced;
         }
@@ -175,6 +230,10 @@ void LevelManager::AddWarning(const LevelGroupConfigData& group) {
 
 void LevelManager::AddAheadWaveTip(WaveTip tip, float time) {
     warnings.insert(std::ranges::upper_bound(warnings, time, {}, &Warning::time), {time, tip});
+}
+
+int LevelManager::WarningsDueBy(float time) const {
+    return static_cast<int>(std::ranges::upper_bound(warnings, time, {}, &Warning::time) - warnings.begin());
 }
 
 void LevelManager::WalkNode(const LevelGroupConfigData& group, NodeWalk& walk) {

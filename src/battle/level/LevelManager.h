@@ -18,6 +18,7 @@ namespace horde {
 
 class LevelData;
 struct HeroBattleExpConfigData;
+struct LevelChallengeData;
 struct LevelConfigData;
 struct LevelInfo;
 struct MonsterConfigData;
@@ -26,7 +27,32 @@ enum class LevelResult { None, Win, Fail };
 
 class LevelManager final : public ISceneManager {
 public:
+    /// What a battle of a level plays, as Enter finds it: the level's row and, in a challenge, its challenge row, which
+    /// names the level whose waves are played and the curve. A row that is missing is null.
+    struct Setting {
+        const LevelConfigData* level = nullptr;
+        const LevelChallengeData* challenge = nullptr;
+        int waveLevel = 0;  // the `level` of the process rows
+        int curve = 0;      // the `levelupType` of the experience rows
+    };
+    /// A group of a level with its wave.
+    struct LevelGroup {
+        const LevelProcessConfigData& process;
+        const LevelGroupConfigData& group;
+    };
+
     LevelManager();
+
+    // What Enter builds on, which needs no battle: LevelManager.cpp
+
+    static Setting SettingOf(int level, bool challenge);
+    /// The rows of that curve in table order, one for each level-up. Empty for a curve that has no rows.
+    static std::vector<const HeroBattleExpConfigData*> ExpCurve(int levelupType);
+    /// Every group row whose `rushId` names a process row of `waveLevel`, in the order in which the battle walks them.
+    static std::vector<LevelGroup> GroupsOf(int waveLevel);
+    /// The kills that a group adds to those that win its battle: none for a monster that is no boss, or for a boss that
+    /// cannot come, which must not be waited for.
+    static int BossesOf(const LevelGroupConfigData& group);
 
     // Entering and leaving: LevelManager.cpp
 
@@ -169,9 +195,12 @@ private:
     static bool IsChallenge();
 
     void ResetBattleState();
-    void SelectExpCurve(int levelupType);
+    void KeepExpLevelOnCurve();
+    /// Answers whether the saved wave had to be moved back.
+    bool KeepWaveInLevel(int waveLevel);
     void BuildWaves(int waveLevel);
     void AddWarning(const LevelGroupConfigData& group);
+    int WarningsDueBy(float time) const;
     void WalkNode(const LevelGroupConfigData& group, NodeWalk& walk);
 
     bool HoldChallengeStart(float dt);

@@ -8,6 +8,8 @@
 #include "battle/hero/Player.h"
 #include "battle/level/RushPreview.h"
 #include "data/AutoGenerate/LevelRows.h"
+#include "data/ConfigManager.h"
+#include "framework/AppContext.h"
 #include "framework/GameConfig.h"
 #include "framework/Util.h"
 
@@ -76,7 +78,8 @@ std::string_view RushCreator::FindFault(const LevelGroupConfigData& group) {
 
 float RushCreator::UnitSize(const LevelGroupConfigData& group) {
     if (RushPreview::Active()) return previewUnitSize;
-    const MonsterConfigData* monster = GameContext::Entity().GetMonster(group.monsterID);
+    // The entity manager's lookup, made without one, so that the build binds the waves as a battle does.
+    const MonsterConfigData* monster = AppContext::Config().GetMonsterCfgById(group.monsterID);
     return monster ? group.scaleSize * monster->size : 0;
 }
 

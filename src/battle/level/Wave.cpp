@@ -9,8 +9,12 @@
 
 namespace horde {
 
+bool Wave::IsEmpty(const LevelGroupConfigData& group) {
+    return group.groupNum < 1 || group.oneNumMax < 1;
+}
+
 bool Wave::CanSpawn(const LevelGroupConfigData& group) {
-    if (group.groupNum < 1 || group.oneNumMax < 1) return false;
+    if (IsEmpty(group)) return false;
     const std::string_view fault = RushCreator::FindFault(group);
     if (!fault.empty()) Debug::LogError("LevelGroupConfig {} is left out: {}", group.group, fault);
     return fault.empty();

@@ -13,6 +13,8 @@ enum class WaveState { Wait, Process, End };
 
 class Wave {
 public:
+    /// Whether a group brings nothing: no round, or no monster in a round. Its wave ends at once, as meant.
+    static bool IsEmpty(const LevelGroupConfigData& group);
     /// False for an empty group and for a faulty one, whose fault is logged.
     static bool CanSpawn(const LevelGroupConfigData& group);
 

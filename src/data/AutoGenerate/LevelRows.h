@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/MonsterEnums.h"
+#include "data/Playable.h"
 #include "engine/core/Fields.h"
 
 namespace horde {
@@ -67,6 +68,8 @@ struct LevelProcessConfigData {
     float speedRatio = 0;
 
     HORDE_FIELDS(id, level, wave, startHpRatio, endHpRatio, hpGrowthCurve, dmgRatio, speedRatio)
+    // Multiplies the monsters' speed: below 0 they walk away from the hero.
+    HORDE_RANGES(HORDE_RANGE(speedRatio, playable::none))
 };
 
 /// One spawn group of a wave. The order of the rows is the order of the battle's waves.
@@ -100,6 +103,11 @@ struct LevelGroupConfigData {
     HORDE_FIELDS(group, rushId, startTime, endTime, monsterID, scaleSize, monsterType, anchorPlayer, createPos,
                  groupType, groupRoad, groupSize, groupNum, oneNumMax, oneNumMin, oneIntervalTime, groupIntervalTime,
                  limitMonsterNum, tip, limitArea, boxnum, hpboxnum, view, node, delay)
+    // A round's monsters come at once, and the draw of those that carry a box makes a place for each. A cap below 0
+    // wraps around when the live monsters are taken from it, and is no cap.
+    HORDE_RANGES(HORDE_RANGE(oneNumMax, {}, playable::monstersAlive),
+                 HORDE_RANGE(oneNumMin, {}, playable::monstersAlive),
+                 HORDE_RANGE(limitMonsterNum, playable::none, playable::monstersAlive))
 };
 
 /// One monster or boss.
@@ -130,6 +138,8 @@ struct MonsterConfigData {
     HORDE_FIELDS(monsterID, monsterName, path, uiSkPath, monsterType, rushlevel, monsterHp, monsterDmg, monsterSpeed,
                  debuffResistance, knockBackResistance, exp, expRatio, bloodPropRatio, monsterloseType, size, expnum,
                  coinNum, coinMult, comeBgm, dieSoundId, comeSound)
+    // Below 0 a monster walks away from the hero to the edge of the arena, and a battle that waits for it stalls.
+    HORDE_RANGES(HORDE_RANGE(monsterSpeed, playable::none))
 };
 
 /// An entry of the designers' list of monster skills.

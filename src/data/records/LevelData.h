@@ -1,5 +1,6 @@
 /// The saved record of the running battle, from which a battle resumes after a restart. Only Clear marks it dirty:
-/// the level flow saves it when a wave starts, and when a resumed battle has dropped weapons that the tables lack.
+/// the level flow saves it when a wave starts, and when a resumed battle has dropped weapons, waves or battle levels
+/// that the tables lack.
 #pragma once
 
 #include <cstdint>

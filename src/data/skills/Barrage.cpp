@@ -131,6 +131,8 @@ std::map<int, Barrage> ParseBarrages(std::string_view text) {
     std::map<int, Barrage> barrages;
     for (const std::string_view record : Split(text, ";")) {
         try {
+            // The game stops at an empty record as at any other that it cannot read; this one is easily typed.
+            if (Trim(record).empty()) Fail("empty, for a \";\" goes only between two records, not after the last");
             const Barrage barrage = Util::StringToObject(record);
             if (!barrages.emplace(barrage.ID, barrage).second) Fail("id {} is already taken", barrage.ID);
         } catch (const Error& error) {

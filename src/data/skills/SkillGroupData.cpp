@@ -1,5 +1,7 @@
 #include "data/skills/SkillGroupData.h"
 
+#include <algorithm>
+
 #include "engine/io/Json.h"
 
 namespace horde {
@@ -33,6 +35,11 @@ const SharedList<SkillData>& SkillGroupData::Skills() const {
 
 const ParamMap& SkillGroupData::Trigger() const {
     return OrEmpty(triggerParam);
+}
+
+const SharedList<SkillGroupData>* SkillGroupsOf(const SharedList<MonsterSkillData>& monsters, int monsterId) {
+    const auto found = std::ranges::find(monsters, monsterId, &MonsterSkillData::monsterId);
+    return found == monsters.end() ? nullptr : (*found)->skillGroups.get();
 }
 
 std::shared_ptr<SharedList<SkillGroupData>> ParseSkillGroups(std::string_view text) {

@@ -77,6 +77,10 @@ struct MonsterSkillData {
     HORDE_FIELDS(monsterId, skillGroups)
 };
 
+/// The groups of a monster as the battle finds them among the records: the first record of that id. Null when it has
+/// none.
+const SharedList<SkillGroupData>* SkillGroupsOf(const SharedList<MonsterSkillData>& monsters, int monsterId);
+
 /// The JSON of the two skill files. Reading accepts a byte-order mark and refuses a null element; an empty text, or
 /// "null", gives null. Writing adds no byte-order mark.
 std::shared_ptr<SharedList<SkillGroupData>> ParseSkillGroups(std::string_view text);

@@ -11,6 +11,9 @@
 
 namespace horde::CSVConverter {
 
+/// What is wrong with a cell that does not read as a 32-bit integer: its digits may be too many for one.
+[[noreturn]] void FailInteger(std::string_view cell);
+
 /// Stores a table cell in `field`: an empty cell is zero or empty, a text is taken as it stands, an enumeration is its
 /// number, and the rest is JSON. A cell that is no T throws and leaves the field alone.
 template <class T>
@@ -23,7 +26,7 @@ void ConvertToObject(std::string_view value, T& field) {
         field = value;
     } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
         const std::optional<int> number = ParseInt(value);
-        if (!number) Fail("expected an integer");
+        if (!number) FailInteger(value);
         field = static_cast<T>(*number);
     } else if constexpr (std::is_same_v<T, float>) {
         const std::optional<float> number = ParseFloat(value);

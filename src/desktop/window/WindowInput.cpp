@@ -1,5 +1,7 @@
 #include "desktop/window/WindowInput.h"
 
+#include <csignal>
+
 #include <SDL_events.h>
 
 #include "desktop/window/Window.h"
@@ -43,13 +45,36 @@ size_t CountForOneFrame(const std::vector<SDL_Event>& events) {
     return events.size();
 }
 
+/// Set by SIGHUP, which the system sends when the terminal that started the game is closed.
+volatile std::sig_atomic_t hungUp = 0;
+
+void NoteHangUp(int) {
+    hungUp = 1;
+}
+
+/// SDL turns SIGINT and SIGTERM into a quit; a closed terminal must quit the same way, by the quit path that saves.
+/// A game started under nohup keeps ignoring it.
+void QuitOnHangUp() {
+    struct sigaction previous = {};
+    sigaction(SIGHUP, nullptr, &previous);
+    if (previous.sa_handler != SIG_DFL) return;
+    struct sigaction action = {};
+    action.sa_handler = NoteHangUp;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 }  // namespace
 
-WindowInput::WindowInput(const Window& window) : window(window) {}
+WindowInput::WindowInput(const Window& window) : window(window) {
+    QuitOnHangUp();
+}
 
 WindowInput::~WindowInput() = default;
 
 void WindowInput::Pump() {
+    if (hungUp) quitAsked = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             quitAsked = true;

@@ -20,7 +20,7 @@ public:
     void Pump();
     void Poll(Input& input) override;
 
-    /// The window was closed, or the process got SIGINT or SIGTERM.
+    /// The window was closed, or the process got SIGINT, SIGTERM or SIGHUP.
     bool QuitAsked() const { return quitAsked; }
     bool Minimised() const { return minimised; }
 

@@ -19,6 +19,15 @@ constexpr mode_t everyoneMode = 0666;
 constexpr mode_t ownerOnlyMode = 0600;
 constexpr std::string_view temporarySuffix = ".tmp";
 
+/// The name that ReplaceFile gives: the file's own, the number of a process, and the suffix.
+bool IsTemporaryName(std::string_view name) {
+    if (!name.ends_with(temporarySuffix)) return false;
+    name.remove_suffix(temporarySuffix.size());
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+    return name.find_first_not_of("0123456789", dot + 1) == std::string_view::npos;
+}
+
 class OpenFile {
 public:
     OpenFile(const Path& path, int flags, mode_t mode = everyoneMode)
@@ -112,7 +121,7 @@ void RemoveLeftTemporaryFiles(const Path& folder) {
     for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, failure), end;
          !failure && entry != end; entry.increment(failure)) {
         std::error_code ignored;
-        if (entry->is_regular_file(ignored) && entry->path().filename().string().ends_with(temporarySuffix)) {
+        if (entry->is_regular_file(ignored) && IsTemporaryName(entry->path().filename().string())) {
             fs::remove(entry->path(), ignored);
         }
     }

@@ -21,8 +21,9 @@ enum class FileAccess { Everyone, OwnerOnly };
 /// Writes a temporary file, syncs it and renames it, so that `path` always holds the old bytes or the new ones. The
 /// temporary file's name is the process's own, so that two processes that replace one file never meet in it.
 void ReplaceFile(const Path& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
-/// Removes, in `folder` and below, the temporary files of ReplaceFile that a process ended as it wrote them. Only for a
-/// folder that no other process writes to; a file that cannot be removed stays.
+/// Removes, in `folder` and below, the temporary files of ReplaceFile that a process ended as it wrote them, known by
+/// their names (`save.json.1234.tmp`): other files that end in ".tmp" stay. Only for a folder that no other process
+/// writes to; a file that cannot be removed stays.
 void RemoveLeftTemporaryFiles(const Path& folder);
 /// Adds all of the bytes at the end or, when the disk refuses some of them, none.
 void AppendToFile(const Path& path, std::string_view bytes);

@@ -9,6 +9,10 @@ void ReadVector(const Json& json, glm::vec<size, float>& value, size_t fewest) {
         value = glm::vec<size, float>(json.AsFloat());
         return;
     }
+    if (!json.IsArray()) {
+        if (fewest == size) Fail("expected a number or an array of {} numbers", size);
+        Fail("expected a number or an array of {} to {} numbers", fewest, size);
+    }
     const std::vector<Json>& numbers = json.Elements();
     if (numbers.size() < fewest || numbers.size() > size) Fail("expected {} numbers", size);
     for (size_t i = 0; i < numbers.size(); ++i) value[static_cast<int>(i)] = numbers[i].AsFloat();

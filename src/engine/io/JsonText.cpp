@@ -29,6 +29,24 @@ void UnderJsonPlace(std::string_view step, const std::function<void()>& action) 
     }
 }
 
+namespace {
+
+int repeatedKeysRefused = 0;  // the guards that live
+
+}  // namespace
+
+RepeatedKeysRefused::RepeatedKeysRefused() {
+    ++repeatedKeysRefused;
+}
+
+RepeatedKeysRefused::~RepeatedKeysRefused() {
+    --repeatedKeysRefused;
+}
+
+bool RepeatedKeysRefused::Active() {
+    return repeatedKeysRefused > 0;
+}
+
 /// Turns the parser's events into a Json tree.
 class JsonBuilder final : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -62,7 +80,10 @@ public:
     }
     bool start_object(size_t) override { return Open(Json::Kind::Object); }
     bool start_array(size_t) override { return Open(Json::Kind::Array); }
-    bool end_object() override { return end_array(); }
+    bool end_object() override {
+        if (RepeatedKeysRefused::Active()) RefuseRepeatedKey(*open.back());
+        return end_array();
+    }
     bool end_array() override {
         open.pop_back();
         return true;
@@ -83,6 +104,35 @@ private:
         }
         value->kind = kind;
         return value;
+    }
+
+    /// Names the key whose second giving comes first in the text. Sorting keeps a large object cheap to check.
+    void RefuseRepeatedKey(const Json& object) const {
+        const std::vector<Json::Member>& members = object.members;
+        if (members.size() < 2) return;
+        std::vector<size_t> order(members.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::ranges::sort(order, [&](size_t a, size_t b) {
+            const int compared = members[a].name.compare(members[b].name);
+            return compared != 0 ? compared < 0 : a < b;
+        });
+        std::optional<size_t> repeated;
+        for (size_t i = 1; i < order.size(); ++i) {
+            if (members[order[i]].name == members[order[i - 1]].name)
+                repeated = std::min(order[i], repeated.value_or(order[i]));
+        }
+        if (repeated) throw JsonError("the key is given twice", PlaceOf(members[*repeated].name));
+    }
+
+    /// The way from the root to a member of the innermost open object.
+    std::string PlaceOf(std::string_view name) const {
+        std::string place;
+        for (size_t depth = 0; depth + 1 < open.size(); ++depth) {
+            const Json& parent = *open[depth];
+            place += parent.IsArray() ? std::to_string(parent.elements.size() - 1) : parent.members.back().name;
+            place += '.';
+        }
+        return place.append(name);
     }
 
     bool Open(Json::Kind kind) {
@@ -111,7 +161,14 @@ bool Json::AsBool() const {
 }
 
 int Json::AsInt() const {
-    if (!std::in_range<int>(AsInt64())) throw JsonError("the integer is out of range");
+    if (AsInt64() > std::numeric_limits<int>::max()) {
+        throw JsonError(
+            fmt::format("{} is above {}, the most that this field holds", integer, std::numeric_limits<int>::max()));
+    }
+    if (integer < std::numeric_limits<int>::min()) {
+        throw JsonError(
+            fmt::format("{} is below {}, the least that this field holds", integer, std::numeric_limits<int>::min()));
+    }
     return static_cast<int>(integer);
 }
 

@@ -76,6 +76,19 @@ struct Json::Member {
     Json value;
 };
 
+/// While one lives, Json::Parse refuses an object that gives a key twice, with the key's way: "children.body.scale: the
+/// key is given twice". The build holds one while it reads the content. The game reads on: a reader that walks the
+/// members takes the last, one that looks a member up the first.
+class RepeatedKeysRefused {
+public:
+    RepeatedKeysRefused();
+    ~RepeatedKeysRefused();
+    RepeatedKeysRefused(const RepeatedKeysRefused&) = delete;
+    RepeatedKeysRefused& operator=(const RepeatedKeysRefused&) = delete;
+
+    static bool Active();
+};
+
 /// Runs `action`, turning any Error into a JsonError placed under `step`.
 void UnderJsonPlace(std::string_view step, const std::function<void()>& action);
 

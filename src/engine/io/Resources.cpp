@@ -93,9 +93,17 @@ std::string GetText(std::string_view name) {
     return std::move(*text);
 }
 
+/// What has been loaded of one kind, by name, for each content folder: the build checks one folder after another in
+/// one process, as its tests do.
+template <class Loaded>
+Loaded& OfThisContent() {
+    static NameMap<Loaded> loaded;
+    return loaded[Engine::Current().folders.content.native()];
+}
+
 template <class T>
 const T* Find(std::string_view name) {
-    static NameMap<std::optional<T>> loaded;
+    NameMap<std::optional<T>>& loaded = OfThisContent<NameMap<std::optional<T>>>();
     auto found = loaded.find(name);
     if (found == loaded.end()) {
         const Path file = Kind<T>::File(name);
@@ -123,8 +131,7 @@ template const ClipSet* Find(std::string_view);
 template const ClipSet& Get(std::string_view);
 
 std::shared_ptr<Material> GetMaterial(std::string_view name) {
-    static NameMap<std::shared_ptr<Material>> loaded;
-    std::shared_ptr<Material>& material = loaded[std::string(name)];
+    std::shared_ptr<Material>& material = OfThisContent<NameMap<std::shared_ptr<Material>>>()[std::string(name)];
     if (!material) {
         ReadJsonFile(ContentFile("materials", name, ".json"), [&](const Json& json) {
             MaterialFile file;

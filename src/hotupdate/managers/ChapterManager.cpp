@@ -1,20 +1,26 @@
 #include "hotupdate/managers/ChapterManager.h"
 
+#include "battle/level/LevelManager.h"
 #include "data/AutoGenerate/Databases.h"
 #include "data/ConfigManager.h"
 #include "data/records/GameChallengeData.h"
 #include "data/records/LevelData.h"
 #include "engine/core/Numbers.h"
 #include "framework/AppContext.h"
-#include "framework/Debug.h"
 #include "framework/GameConfig.h"
 #include "framework/managers/MainSceneSwitchManager.h"
+#include "hotupdate/Module.h"
+#include "hotupdate/managers/DataManager.h"
 
 namespace horde {
 
 void ChapterManager::Init() {
     chapters = &Saved<ChapterData>();
     profile = &Saved<PlayerData>();
+}
+
+void ChapterManager::Enter() {
+    SetAsideUnresumableBattle();
 }
 
 /// The record holds the last chapter won.
@@ -42,10 +48,8 @@ void ChapterManager::EnterGame(EEnterGameType enterType, int lvId, bool showSwit
 
     if (enterType != BattleType() || lvId != BattleLvId()) {
         AbandonBattle();
-    } else if (!Saved<LevelData>().AllSkills().empty() && !SavedLevelFits(enterType, lvId)) {
-        Debug::LogWarning("The saved battle is at experience level {}, which level {} does not reach; it is given up",
-                          Saved<LevelData>().Data().expLevel, lvId);
-        AbandonBattle();
+    } else {
+        SetAsideUnresumableBattle();
     }
     Chapters().SetBattleType(enterType);
     if (enterType == EEnterGameType::Common) Chapters().SetSelectChapterId(lvId);
@@ -69,24 +73,28 @@ void ChapterManager::ChapterComplete(bool) {
 }
 
 bool ChapterManager::HasSavedBattle() const {
-    return !Saved<LevelData>().AllSkills().empty() && SavedLevelFits(BattleType(), BattleLvId());
+    return !Saved<LevelData>().AllSkills().empty() && WhyNotResumable(BattleType(), BattleLvId()).empty();
 }
 
 /// The curve is the level's, or in a challenge its challenge row's, as the battle chooses it.
-bool ChapterManager::SavedLevelFits(EEnterGameType type, int lvId) const {
-    const ConfigManager& config = AppContext::Config();
-    const LevelConfigData* level = config.GetLevelCfgById(lvId);
-    if (!level) return false;
-    int curve = level->levelupType;
-    if (type == EEnterGameType::Challenge) {
-        const LevelChallengeData* challenge = config.GetLvChallengeCfgById(lvId);
-        if (!challenge) return false;
-        curve = challenge->levelupType;
+std::string ChapterManager::WhyNotResumable(EEnterGameType type, int lvId) const {
+    const LevelManager::Setting setting = LevelManager::SettingOf(lvId, type == EEnterGameType::Challenge);
+    if (!setting.level) return fmt::format("level {} has no LevelConfig row", lvId);
+    if (type == EEnterGameType::Challenge && !setting.challenge) {
+        return fmt::format("level {} has no LevelChallenge row", lvId);
     }
-    const auto& steps = config.Table<HeroBattleExpConfigDatabase>().GetAllDataList();
-    const auto length = std::ranges::count(steps, curve, &HeroBattleExpConfigData::levelupType);
-    const int saved = Saved<LevelData>().Data().expLevel;
-    return saved >= 1 && saved <= length;
+    if (LevelManager::ExpCurve(setting.curve).empty()) {
+        return fmt::format("level {} has no experience curve {}", lvId, setting.curve);
+    }
+    return {};
+}
+
+void ChapterManager::SetAsideUnresumableBattle() {
+    if (Saved<LevelData>().AllSkills().empty()) return;
+    const std::string why = WhyNotResumable(BattleType(), BattleLvId());
+    if (why.empty()) return;
+    Module::Data().SetSaveAside(fmt::format("holds a battle that cannot be resumed ({})", why));
+    AbandonBattle();
 }
 
 void ChapterManager::AbandonBattle() {

@@ -2,6 +2,8 @@
 /// was cut short can be taken up again.
 #pragma once
 
+#include <string>
+
 #include "data/records/ChapterData.h"
 #include "data/records/PlayerData.h"
 #include "framework/managers/MainChapterManager.h"
@@ -12,6 +14,8 @@ namespace horde {
 class ChapterManager final : public Passive<MainChapterManager> {
 public:
     void Init() override;
+    /// Sets aside a saved battle that the tables no longer let it take up.
+    void Enter() override;
 
     /// The first chapter not yet won, or else the last. The chapters are the common levels, in their table's order.
     int ChapterId() const override;
@@ -22,9 +26,8 @@ public:
     EEnterGameType BattleType() const override;
     int BattleLvId() const override;
 
-    /// Takes up the saved battle when it is of this kind and level and its experience level lies on that battle's
-    /// curve, and clears it otherwise. Without a level, a daily-gold battle is fought on the daily level and any other
-    /// on the selected chapter.
+    /// Takes up the saved battle when it is of this kind and level, and clears it otherwise. Without a level, a
+    /// daily-gold battle is fought on the daily level and any other on the selected chapter.
     void EnterGame(EEnterGameType enterType, int lvId, bool showSwitch) override;
     void ChapterComplete(bool isGM) override;
 
@@ -34,8 +37,10 @@ public:
     void AbandonBattle();
 
 private:
-    /// The battle refuses a saved experience level outside its curve, which a new pack may have shortened.
-    bool SavedLevelFits(EEnterGameType type, int lvId) const;
+    /// Empty when a battle of that kind on that level can be taken up. A new pack may have taken out its rows.
+    std::string WhyNotResumable(EEnterGameType type, int lvId) const;
+    /// Gives up such a saved battle, but not before the save that holds it has been set aside.
+    void SetAsideUnresumableBattle();
 
     ChapterData& Chapters() const { return Require(chapters, "chapter record"); }
     PlayerData& Profile() const { return Require(profile, "player record"); }

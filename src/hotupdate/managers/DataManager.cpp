@@ -106,6 +106,10 @@ void DataManager::LoadRecords() {
                 } else {
                     report(fmt::format("{}: expected a text", member.name));
                 }
+                // Kept and written back, but the record whose name the disk has damaged starts afresh.
+                if (!datas.Contains(member.name)) {
+                    report(fmt::format("{}: this version knows no record of that name", member.name));
+                }
             }
         }
     } catch (const std::exception& failure) {
@@ -132,19 +136,24 @@ void DataManager::LoadRecords() {
         }
         saveDatas.Set(key, record->GetJsonStr());
     }
-    if (problems) SetSaveAside(*problems);
+    if (problems) SetSaveAside(fmt::format("cannot be read ({})", *problems));
 }
 
 void DataManager::SetSaveAside(std::string_view problem) {
-    const Path aside = UnusedNameBeside(SaveFile());
     std::error_code failure;
+    if (setAside && !std::filesystem::exists(SaveFile(), failure)) {
+        Debug::LogDiskError(fmt::format("The save {}. It is kept as {}", problem, setAside->string()));
+        return;
+    }
+    const Path aside = UnusedNameBeside(SaveFile());
     std::filesystem::rename(SaveFile(), aside, failure);
     mayWrite = !failure;
     unwritten = true;
-    Debug::LogDiskError(
-        mayWrite ? fmt::format("The save cannot be read ({}). It is kept as {}", problem, aside.string())
-                 : fmt::format("The save cannot be read ({}) or moved ({}). Nothing will be saved in this run", problem,
-                               failure.message()));
+    if (mayWrite) setAside = aside;
+    Debug::LogDiskError(mayWrite
+                            ? fmt::format("The save {}. It is kept as {}", problem, aside.string())
+                            : fmt::format("The save {}, and cannot be moved ({}). Nothing will be saved in this run",
+                                          problem, failure.message()));
 }
 
 void DataManager::LoadSkillGroups() {
@@ -179,8 +188,7 @@ void DataManager::Flush() {
 }
 
 const std::vector<std::shared_ptr<SkillGroupData>>* DataManager::GetMonsterSkillGroups(int monsterId) {
-    const auto found = std::ranges::find(skillGroups, monsterId, &MonsterSkillData::monsterId);
-    return found == skillGroups.end() ? nullptr : (*found)->skillGroups.get();
+    return SkillGroupsOf(skillGroups, monsterId);
 }
 
 void DataManager::AddGoodsItem(int id, int count, EGoodsAddType, bool isUpdateNow) {

@@ -2,6 +2,8 @@
 /// soon after any other change, on pause and on quit, and tries again for as long as a write fails.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Lifetime.h"
 #include "engine/io/Files.h"
 #include "framework/managers/MainDataManager.h"
@@ -24,17 +26,21 @@ public:
     const std::vector<std::shared_ptr<SkillGroupData>>* GetMonsterSkillGroups(int monsterId) override;
     void AddGoodsItem(int id, int count, EGoodsAddType addType, bool isUpdateNow) override;
 
+    /// Moves the save out of the way of the next write, as `save.json.unreadable-N`, and says so in one line with the
+    /// `problem` ("cannot be read (...)"). A second call before that write finds it moved already.
+    void SetSaveAside(std::string_view problem);
+
 private:
     template <class... Record>
     void AddRecords();
     void LoadRecords();
     void LoadSkillGroups();
-    void SetSaveAside(std::string_view problem);
     void Flush();
 
-    bool mayWrite = true;    // false while an unreadable save is still in the way
-    bool unwritten = false;  // `saveDatas` is ahead of the file
-    bool failing = false;    // the last write failed, and that has been said
+    bool mayWrite = true;          // false while an unreadable save is still in the way
+    std::optional<Path> setAside;  // where the save went, in this run
+    bool unwritten = false;        // `saveDatas` is ahead of the file
+    bool failing = false;          // the last write failed, and that has been said
     double nextFlush = 0;
     Lifetime listening;
 };

@@ -45,8 +45,7 @@ Shooter& BarrageManager::NewShooter() {
 }
 
 void BarrageManager::Fire(const SkillData& skill, int stage, Entity& master) {
-    const ParamMap* table = Shooter::StageParams(skill, stage);
-    const Barrage* curtain = table ? AppContext::Config().FindBarrage(table->Int(SkillParam::barrageId)) : nullptr;
+    const Barrage* curtain = CurtainOf(skill, stage);
     if (!curtain) {
         Debug::LogError("skill \"{}\" has no bullet curtain for stage {}", skill.name, stage);
         return;
@@ -54,6 +53,11 @@ void BarrageManager::Fire(const SkillData& skill, int stage, Entity& master) {
     const Vector2 origin(master.Position());
     const float angle = AngleToHero(origin);
     NewShooter().Start(stage, *curtain, origin, angle, &master, &skill);
+}
+
+const Barrage* BarrageManager::CurtainOf(const SkillData& skill, int stage) {
+    const ParamMap* table = Shooter::StageParams(skill, stage);
+    return table ? AppContext::Config().FindBarrage(table->Int(SkillParam::barrageId)) : nullptr;
 }
 
 }  // namespace horde

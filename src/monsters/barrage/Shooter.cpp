@@ -65,6 +65,10 @@ const ParamMap* Shooter::StageParams(const SkillData& skill, int stage) {
     return index < skill.SubBarrages().size() ? skill.SubBarrages()[index].get() : nullptr;
 }
 
+float Shooter::SubTimeOf(const ParamMap& table) {
+    return std::trunc(table.Value(SkillParam::barrageFly));
+}
+
 void Shooter::Start(int stage, const Barrage& record, Vector2 shootPos, float angle, Entity* master,
                     const SkillData* para) {
     static uint64_t lastSerial = 0;
@@ -103,7 +107,7 @@ void Shooter::ReadSkill() {
         return;
     }
     const ParamMap& table = Require(StageParams(*bullet.skillData, bullet.stage), "parameters of the sub-curtain");
-    subTime = std::trunc(table.Value(SkillParam::barrageFly));
+    subTime = SubTimeOf(table);
     isLean = table.Value(SkillParam::barrageRotate) > 0;
     bullet.followMaster = table.Value(SkillParam::barrageFollow) > 0;
     bullet.rebound = table.Value(SkillParam::rebound) > 0.5f;

@@ -60,6 +60,8 @@ public:
     static Vector2 ComputeForward(float angle);
     /// The skill's table for a stage, or null when it has none.
     static const ParamMap* StageParams(const SkillData& skill, int stage);
+    /// The flight time at which the bullets of a stage with that table start the next stage; 0 or less for none.
+    static float SubTimeOf(const ParamMap& table);
 
 protected:
     BulletParams bulletParams;

@@ -55,12 +55,12 @@ void CheckEquipment(const Stage& stage, const LoadedTables& tables, Problems& pr
 void CheckChapters(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// The row of every window that the module can open.
 void CheckWindows(const Stage& stage, const LoadedTables& tables, Problems& problems);
-/// The levels' waves and groups.
-void CheckLevels(const LoadedTables& tables, Problems& problems);
+/// Each level in each kind of battle that offers it, with its curve, its waves and its bosses, and every group's wave.
+void CheckLevels(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// Every template and scene, built as the game builds them, and the templates that rows name. On the stage's engine.
 void CheckTemplates(const Path& content, const LoadedTables& tables, Problems& problems);
-/// The bullet curtains and the monsters' skill files.
-void CheckMonsters(const Path& content, Problems& problems);
+/// The bullet curtains and the monsters' skill files, and each monster's skill groups with what their skills name.
+void CheckMonsters(const Path& content, const Stage& stage, const LoadedTables& tables, Problems& problems);
 
 template <class Build>
 void Make(const LoadedTables& tables, std::string_view place, Build build, Problems& problems) {

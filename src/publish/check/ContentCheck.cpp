@@ -1,11 +1,13 @@
 #include "publish/check/ContentCheck.h"
 
+#include "engine/io/JsonText.h"
 #include "publish/check/Check.h"
 #include "publish/check/Stage.h"
 
 namespace horde {
 
 std::vector<std::string> ContentProblems(const Path& content, const TableSources& sources) {
+    const RepeatedKeysRefused refused;  // in every template, scene, clip and skill file that the check reads
     Problems problems;
     const LoadedTables tables(content / "tables", sources, problems);
     const Stage stage(content, tables);
@@ -14,9 +16,9 @@ std::vector<std::string> ContentProblems(const Path& content, const TableSources
     CheckEquipment(stage, tables, problems);
     CheckChapters(stage, tables, problems);
     CheckWindows(stage, tables, problems);
-    CheckLevels(tables, problems);
+    CheckLevels(stage, tables, problems);
     CheckTemplates(content, tables, problems);
-    CheckMonsters(content, problems);
+    CheckMonsters(content, stage, tables, problems);
     return problems;
 }
 

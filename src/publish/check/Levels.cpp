@@ -1,17 +1,139 @@
+#include <set>
+
+#include "battle/level/LevelManager.h"
+#include "battle/level/RushCreator.h"
+#include "battle/level/Wave.h"
+#include "data/ConfigManager.h"
+#include "framework/AppContext.h"
+#include "framework/GameConfig.h"
+#include "framework/managers/MainChapterManager.h"
 #include "publish/check/Check.h"
+#include "publish/check/Stage.h"
 
 namespace horde {
+namespace {
 
-/// The monster of every spawn group, which the wave looks up as it comes.
-void CheckLevels(const LoadedTables& tables, Problems& problems) {
-    if (tables.theLevelGroupConfig && tables.theMonsterConfig) {
-        for (const LevelGroupConfigData& group : tables.theLevelGroupConfig->GetAllDataList()) {
-            if (tables.theMonsterConfig->GetDataByKey(group.monsterID)) continue;
-            problems.push_back(fmt::format("{} row {}: monsterID {} names no row of {}",
-                                           tables.FileOf(LevelGroupConfigDatabase::DATA_PATH), group.group,
-                                           group.monsterID, tables.FileOf(MonsterConfigDatabase::DATA_PATH)));
+constexpr EEnterGameType battleKinds[] = {EEnterGameType::Common, EEnterGameType::Challenge, EEnterGameType::DailyGold};
+
+std::string_view NameOf(EEnterGameType kind) {
+    switch (kind) {
+        case EEnterGameType::Common: return "common";
+        case EEnterGameType::Challenge: return "challenge";
+        default: return "gold";
+    }
+}
+
+/// As the home window lists a level, under the tab of its type; and a new player's first battle is a common one of
+/// the first chapter.
+bool Offers(EEnterGameType kind, const LevelConfigData& level) {
+    return level.lvType == kind || (kind == EEnterGameType::Common && level.id == GameConfig::MinLv);
+}
+
+/// Each level in each kind of battle that offers it, made as Enter makes it: its rows, its curve and its waves. What
+/// the level flow leaves out for a fault is told, once for each group.
+class LevelCheck {
+public:
+    LevelCheck(const LoadedTables& tables, Problems& problems) : tables(tables), problems(problems) {}
+
+    void Check(const LevelConfigData& level, EEnterGameType kind) {
+        const std::string place = Place<LevelConfigDatabase>(level.id);
+        const LevelManager::Setting setting = LevelManager::SettingOf(level.id, kind == EEnterGameType::Challenge);
+        if (kind == EEnterGameType::Challenge && !setting.challenge) {
+            return Tell(
+                "{}, column lvType: 1 makes it a challenge, whose battle takes its waves and curve from the row "
+                "of its id, and {} names no row of {}",
+                place, level.id, File<LevelChallengeDatabase>());
+        }
+        if (LevelManager::ExpCurve(setting.curve).empty()) {
+            Tell("{}, column levelupType: {} names no rows of {}, and its {} battle has no experience curve",
+                 setting.challenge ? Place<LevelChallengeDatabase>(setting.challenge->id) : place, setting.curve,
+                 File<HeroBattleExpConfigDatabase>(), NameOf(kind));
+        }
+
+        const std::vector<LevelManager::LevelGroup> groups = LevelManager::GroupsOf(setting.waveLevel);
+        if (groups.empty()) {
+            return Tell("{}: its {} battle has no waves: no row of {} has a rushId of a row of {} of level {}", place,
+                        NameOf(kind), File<LevelGroupConfigDatabase>(), File<LevelProcessConfigDatabase>(),
+                        setting.waveLevel);
+        }
+        int bosses = 0;
+        std::string absent;  // the boss groups that bring none
+        for (const auto& [process, group] : groups) {
+            const Wave wave(process, group);  // its formation bound, as Enter binds it
+            TellFault(group);
+            const int brings = LevelManager::BossesOf(group);
+            bosses += brings;
+            if (!wave.IsBoss() || brings > 0) continue;
+            absent += fmt::format("; its boss group {} brings none", Place<LevelGroupConfigDatabase>(group.group));
+            if (Wave::IsEmpty(group)) {
+                absent += fmt::format(" (groupNum {}, oneNumMax {})", group.groupNum, group.oneNumMax);
+            }
+        }
+        if (bosses == 0) {
+            Tell("{}: no boss comes in its {} battle, which only the death of its bosses wins{}", place, NameOf(kind),
+                 absent.empty()
+                     ? fmt::format("; none of its groups in {} has monsterType 1", File<LevelGroupConfigDatabase>())
+                     : absent);
         }
     }
+
+    /// Every group must belong to a wave, or its monsters never come.
+    void CheckWavesOfGroups() {
+        for (const LevelGroupConfigData& group : AppContext::Config().AllGroup()) {
+            if (AppContext::Config().GetLevelProcess(group.rushId)) continue;
+            Tell("{}, column rushId: {} names no row of {}, and its monsters never come",
+                 Place<LevelGroupConfigDatabase>(group.group), group.rushId, File<LevelProcessConfigDatabase>());
+        }
+    }
+
+private:
+    template <class... Args>
+    void Tell(fmt::format_string<Args...> format, Args&&... args) {
+        problems.push_back(fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    template <class Table>
+    std::string File() const {
+        return tables.FileOf(Table::DATA_PATH);
+    }
+
+    template <class Table>
+    std::string Place(int key) const {
+        return fmt::format("{} row {}", File<Table>(), key);
+    }
+
+    /// What the level flow leaves out of a battle, as it logs it. An empty group is meant, and has no fault.
+    void TellFault(const LevelGroupConfigData& group) {
+        if (Wave::IsEmpty(group) || !told.insert(group.group).second) return;
+        const std::string place = Place<LevelGroupConfigDatabase>(group.group);
+        if (!AppContext::Config().GetMonsterCfgById(group.monsterID)) {
+            return Tell("{}, column monsterID: {} names no row of {}", place, group.monsterID,
+                        File<MonsterConfigDatabase>());
+        }
+        const std::string_view fault = RushCreator::FindFault(group);
+        if (!fault.empty()) Tell("{}: {}, and its battle leaves it out", place, fault);
+    }
+
+    const LoadedTables& tables;
+    Problems& problems;
+    std::set<int> told;  // groups whose fault has been told
+};
+
+}  // namespace
+
+void CheckLevels(const Stage& stage, const LoadedTables& tables, Problems& problems) {
+    if (!stage.Config()) return;
+    LevelCheck check(tables, problems);
+    for (const LevelConfigData& level : stage.Config()->AllLevel()) {
+        for (const EEnterGameType kind : battleKinds) {
+            if (!Offers(kind, level)) continue;
+            const std::string place = fmt::format(
+                "{} row {}, in its {} battle", tables.FileOf(LevelConfigDatabase::DATA_PATH), level.id, NameOf(kind));
+            Make(
+                tables, place, [&] { check.Check(level, kind); }, problems);
+        }
+    }
+    check.CheckWavesOfGroups();
 }
 
 }  // namespace horde

@@ -6,7 +6,9 @@
 
 namespace horde {
 
-Stage::Stage(const Path& content, const LoadedTables& tables) : engine(ports.All(), {content, {}, {}}) {
+Stage::Stage(const Path& content, const LoadedTables& tables)
+    : engine(ports.All(), {content, {}, {}}), formerIds(AppContext::managers.id) {
+    AppContext::managers.id = &checkedIds;  // the former one comes back with the stage's end
     if (!tables.AllLoaded()) return;
     std::map<int, Barrage> curtains;
     try {
@@ -25,6 +27,7 @@ Stage::Stage(const Path& content, const LoadedTables& tables) : engine(ports.All
 }
 
 Stage::~Stage() {
+    if (AppContext::managers.id == &checkedIds) AppContext::managers.id = formerIds;
     if (AppContext::managers.config == Config()) AppContext::managers.config = nullptr;
     if (equip && AppContext::managers.equip == equip.get()) AppContext::managers.equip = nullptr;
 }

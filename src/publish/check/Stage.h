@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Error.h"
 #include "engine/ports/Ports.h"
+#include "framework/IDManager.h"
 #include "publish/check/Check.h"
 
 namespace horde {
@@ -72,6 +73,8 @@ private:
     Engine engine;
     std::optional<ConfigManager> config;
     std::unique_ptr<MainEquipManager> equip;  // the module's, which looks pieces up in the facade
+    IDManager* formerIds;
+    IDManager checkedIds;  // `AppContext::Id()` while the stage lasts: it numbers the skill groups that the build makes
 };
 
 }  // namespace horde

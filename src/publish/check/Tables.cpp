@@ -3,6 +3,38 @@
 #include "publish/check/Check.h"
 
 namespace horde {
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    return ToLower(a) == ToLower(b);
+}
+
+/// The game fills each field from the column that names it, ignoring case, and reads past a column that names none; a
+/// field that no column names stays 0 or empty in every row, without a word. So the head must name each field once.
+void CheckHead(const TextTable& table, const std::string& place, Problems& problems) {
+    const std::vector<std::string_view> fields = table.FieldNames();
+    std::vector<bool> named(fields.size());
+    for (const ExcelConverter::HeadCell& head : table.Heads()) {
+        const auto field =
+            std::ranges::find_if(fields, [&](std::string_view name) { return SameName(name, head.field); });
+        if (field == fields.end()) {
+            problems.push_back(fmt::format("{}, column {}: the rows have no such field, and the game reads past it",
+                                           place, head.field));
+        } else if (named[field - fields.begin()]) {
+            problems.push_back(fmt::format("{}, column {}: an earlier column names this field too", place, head.field));
+        } else {
+            named[field - fields.begin()] = true;
+        }
+    }
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (!named[i]) {
+            problems.push_back(
+                fmt::format("{}: no column {}, and every row's {} would be 0 or empty", place, fields[i], fields[i]));
+        }
+    }
+}
+
+}  // namespace
 
 LoadedTables::LoadedTables(const Path& folder, const TableSources& sources, Problems& problems) : folder(folder) {
 #define HORDE_LOAD_TABLE(typeId, Name) Load(sources, the##Name, problems);
@@ -36,6 +68,7 @@ void LoadedTables::Load(const TableSources& sources, std::shared_ptr<T>& table, 
         problems.push_back(fmt::format("{}: {}", FileOf(name), error.what()));
         return;
     }
+    CheckHead(*table, fmt::format("{}, line {}", FileOf(name), SourceLine(source->second, 1)), problems);
     // The game reads past these, and a player meets a weapon without damage or a monster that never comes.
     for (const TableSlip& slip : table->Slips()) {
         const std::string place =

@@ -19,6 +19,7 @@ void WriteSupplements(const Path& folder) {
 }
 
 void WriteSound(const Path& recipe, const Path& wav) {
+    const RepeatedKeysRefused refused;
     UnderJsonPlace(recipe.string(),
                    [&] { WriteOutput(wav, WavFile(Synthesise(FromJson<SoundRecipe>(ReadText(recipe))))); });
 }
