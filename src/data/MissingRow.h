@@ -31,6 +31,23 @@ public:
     std::string why;
 };
 
+/// A cell that holds less than the game reads of it. It says which table, row and column, so that the build can name
+/// the file.
+class ShortCell : public Error {
+public:
+    ShortCell(std::string_view table, std::string key, std::string_view column, std::string why)
+        : Error(fmt::format("{} row {}, column {}: {}", table, key, column, why)),
+          table(table),
+          key(std::move(key)),
+          column(column),
+          why(std::move(why)) {}
+
+    std::string table;
+    std::string key;
+    std::string column;
+    std::string why;
+};
+
 /// The row, which a cell leads to: RequireRow(found, "HeroSkillConfig", row.skillID, "superSkill", id, ...).
 template <class Row, class Key>
 const Row& RequireRow(const Row* row, std::string_view table, const Key& key, std::string_view column, int id,

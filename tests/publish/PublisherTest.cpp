@@ -323,6 +323,26 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
          "number or an array"},
         {[](const ContentCopy& copy) { copy.Edit("text/Barrage.txt", "0.8|2.8\n", "0.8|2.8;\n"); },
          "/text/Barrage.txt: bullet curtains, record 11 (line 10): empty, for a \";\" goes only between two records"},
+        // The windows that the module has, each opened as the window manager opens it; the bullets of each equipment
+        // skill, the skill's class itself, and the weapon that a weapon piece gives.
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/UIConfig.tsv", "UIHome"); },
+         "/tables/UIConfig.tsv: window UIHome (id 3) has no row, so it cannot open"},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/UIConfig.tsv", "UIPause"); },
+         "/tables/UIConfig.tsv: window UIPause (id 9) has no row, so it cannot open"},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/EquipBullet.tsv", "3050301"); },
+         "/tables/EquipSkillConfig.tsv row 6001, column effect: its effect 16 has the hero make equipment bullets, "
+         "and 3050301 names no row of "},
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/EquipBullet.tsv", "3050304"); },
+         "/tables/EquipSkillConfig.tsv row 6004, column effect: its effect 37 has the hero make equipment bullets, "
+         "and 3050304 names no row of "},
+        {[](const ContentCopy& copy) { copy.Edit("tables/EquipSkillConfig.tsv", "\t0\t0\t22\t", "\t0\t0\t2\t"); },
+         "/tables/EquipSkillConfig.tsv row 6003: effect 2 is none that the module has a skill for, so wearing it "
+         "would do nothing"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/EquipSkillConfig.tsv", "[0.25,4]", "[0.25]"); },
+         "/tables/EquipSkillConfig.tsv row 6001, column param: its effect 16 reads at least 2 numbers, and the cell "
+         "holds 1"},
+        {[](const ContentCopy& copy) { copy.Edit("tables/EquipConfig.tsv", "\t301010400\n", "\t301019900\n"); },
+         "/tables/EquipConfig.tsv row 5010401, column mainSkillID: 301019900 names no row of "},
     };
     const std::string key = Ed25519::MakeKeyPair().privateKey;
     for (const Slip& slip : slips) {

@@ -23,6 +23,7 @@ class Trail;
 enum class Occasion;
 enum class PlayerDamageType;
 struct EquipSkillConfigData;
+struct HeroSkillConfigData;
 
 class Player final : public Entity, public HeroExtras {
 public:
@@ -151,6 +152,8 @@ public:
     static std::vector<const EquipSkillConfigData*> SkillsOfPiece(int equipId);
     /// The skill that a piece brings, as its tile in the home window shows it. None is a MissingRow.
     static const EquipSkillConfigData& SkillOf(const EquipConfigData& piece);
+    /// The weapon that a piece worn in the weapon slot gives, with which a battle starts. None is a MissingRow.
+    static const HeroSkillConfigData& WeaponOf(const EquipConfigData& piece);
     void ApplyEquipSkill(const EquipSkillConfigData& skill);
     const std::vector<std::unique_ptr<EquipSkill>>& EquipSkills() const { return _equipSkills; }
     /// Whether the SkillTimer slot is ready. If so, its cooldown starts.

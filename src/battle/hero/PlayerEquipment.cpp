@@ -2,6 +2,7 @@
 #include "battle/entity/EntityManager.h"
 #include "battle/hero/Player.h"
 #include "data/AutoGenerate/Databases.h"
+#include "data/ConfigManager.h"
 #include "data/MissingRow.h"
 #include "engine/core/OrderedMap.h"
 #include "framework/AppContext.h"
@@ -61,6 +62,11 @@ std::vector<const EquipSkillConfigData*> Player::SkillsOfPiece(int equipId) {
 const EquipSkillConfigData& Player::SkillOf(const EquipConfigData& piece) {
     return RequireRow(AppContext::Equip().GetEquipSkillCfg(piece.skillId), EquipConfigDatabase::DATA_PATH, piece.iD,
                       "skillId", piece.skillId, EquipSkillConfigDatabase::DATA_PATH);
+}
+
+const HeroSkillConfigData& Player::WeaponOf(const EquipConfigData& piece) {
+    return RequireRow(AppContext::Config().GetSkillCfgById(piece.mainSkillID), EquipConfigDatabase::DATA_PATH, piece.iD,
+                      "mainSkillID", piece.mainSkillID, HeroSkillConfigDatabase::DATA_PATH);
 }
 
 void Player::ApplyEquipSkill(const EquipSkillConfigData& skill) {

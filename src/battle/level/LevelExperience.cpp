@@ -39,7 +39,8 @@ int Talent(EEvolutionAtt att) {
 int FirstWeapon() {
     MainEquipManager& equip = AppContext::Equip();
     const int worn = equip.GetWearEquipId(weaponSlot);
-    return worn > 0 ? Require(equip.GetEquipCfg(worn), "row of the worn weapon").mainSkillID : HeroSkill::Unequipped;
+    return worn > 0 ? Player::WeaponOf(Require(equip.GetEquipCfg(worn), "row of the worn weapon")).skillID
+                    : HeroSkill::Unequipped;
 }
 
 bool CanOfferNewWeapon(const LevelData& record) {

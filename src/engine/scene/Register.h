@@ -74,6 +74,9 @@ struct ComponentClass {
 };
 
 bool RegisterComponentClass(std::string_view name, ComponentClass type);
+/// A component of the class registered under `name`, on no node, as a template's would be before it is bound; null
+/// when no class has that name. For asking what a class is.
+std::unique_ptr<Component> MakeComponent(std::string_view name);
 
 /// With `arguments` for the constructor, one C++ class can stand under several names.
 template <class T, class... Args>

@@ -209,6 +209,11 @@ bool RegisterComponentClass(std::string_view name, ComponentClass type) {
     return Classes().emplace(name, std::move(type)).second;
 }
 
+std::unique_ptr<Component> MakeComponent(std::string_view name) {
+    const auto found = Classes().find(name);
+    return found == Classes().end() ? nullptr : found->second.create();
+}
+
 Node& ResolvePath(Node& origin, const std::string& path) {
     if (!path.starts_with('/')) return origin.Get(path);
     const size_t slash = std::min(path.find('/', 1), path.size());

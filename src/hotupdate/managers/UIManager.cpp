@@ -41,6 +41,13 @@ void UIManager::Tick() {
 
 // Opening
 
+const UIConfigData& UIManager::RowOf(UIConfig ui) {
+    const std::string_view name = EnumName(ui);
+    const UIConfigData* row = AppContext::Config().Table<UIConfigDatabase>().GetDataByKey(name);
+    if (!row) Fail("window {} (id {}) has no row, so it cannot open", name, EnumValue(ui));
+    return *row;
+}
+
 void UIManager::Show(UIConfig ui, std::any data) {
     Open({ui, false, std::move(data)});
 }
@@ -63,9 +70,12 @@ void UIManager::Queue() {
 }
 
 void UIManager::Open(OpenUIData request) {
-    const std::string_view name = EnumName(request.uiKey);
-    const UIConfigData* row = AppContext::Config().Table<UIConfigDatabase>().GetDataByKey(name);
-    if (!row) return Debug::LogError("Window {} has no row", name);
+    const UIConfigData* row = nullptr;
+    try {
+        row = &RowOf(request.uiKey);
+    } catch (const Error& error) {
+        return Debug::LogError("{}", error.what());
+    }
     const auto isSame = [&](const Window& window) { return window.id == request.uiKey && !window.closing; };
     if (!row->multi && std::ranges::any_of(windows, isSame)) return;
 

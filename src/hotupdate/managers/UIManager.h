@@ -20,6 +20,9 @@ struct UIConfigData;
 
 class UIManager : public Passive<MainUIManager> {
 public:
+    /// The row of a window, as each opening looks it up; an Error that names the window when there is none.
+    static const UIConfigData& RowOf(UIConfig ui);
+
     void MaskAndTipInit() override;
     /// Ticks the windows that are shown, in unscaled time.
     void Tick() override;

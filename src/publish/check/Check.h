@@ -39,8 +39,8 @@ class Stage;
 
 /// A row that one of the game's builders looked up and did not find, with the files of the two tables.
 std::string Told(const LoadedTables& tables, const MissingRow& missing);
-/// Runs one of the game's builders on the stage. A row that it does not find is told as Told does; any other failure
-/// with `place`, which names what was being made.
+/// Runs one of the game's builders on the stage. A row that it does not find is told as Told does, and a cell that
+/// holds too little by its file, row and column; any other failure with `place`, which names what was being made.
 template <class Build>
 void Make(const LoadedTables& tables, std::string_view place, Build build, Problems& problems);
 
@@ -53,6 +53,8 @@ void CheckWeapons(const Stage& stage, const LoadedTables& tables, Problems& prob
 void CheckEquipment(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// Each chapter's gold factors, as the monsters of a gold battle read them.
 void CheckChapters(const Stage& stage, const LoadedTables& tables, Problems& problems);
+/// The row of every window that the module can open.
+void CheckWindows(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// Each level in each kind of battle that offers it, with its curve, its waves and its bosses, and every group's wave.
 void CheckLevels(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// Every template and scene, built as the game builds them, and the templates that rows name. On the stage's engine.
@@ -66,6 +68,9 @@ void Make(const LoadedTables& tables, std::string_view place, Build build, Probl
         build();
     } catch (const MissingRow& missing) {
         problems.push_back(Told(tables, missing));
+    } catch (const ShortCell& cell) {
+        problems.push_back(
+            fmt::format("{} row {}, column {}: {}", tables.FileOf(cell.table), cell.key, cell.column, cell.why));
     } catch (const std::exception& error) {
         problems.push_back(fmt::format("{}: {}", place, error.what()));
     }

@@ -15,6 +15,7 @@ std::vector<std::string> ContentProblems(const Path& content, const TableSources
     CheckWeapons(stage, tables, problems);
     CheckEquipment(stage, tables, problems);
     CheckChapters(stage, tables, problems);
+    CheckWindows(stage, tables, problems);
     CheckLevels(stage, tables, problems);
     CheckTemplates(content, tables, problems);
     CheckMonsters(content, stage, tables, problems);

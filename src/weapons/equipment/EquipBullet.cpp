@@ -13,7 +13,7 @@ namespace horde {
 void EquipBullet::InitProp(const SetupArgs& o) {
     PlayerTool::InitProp(o);
     hitTimer.Clear();
-    if (!_config) _config = AppContext::Config().GetEquipBullet(Id());
+    if (!_config) _config = RowOf(Id());
     const EquipBulletData& row = Config();
     const Player& hero = GameContext::Entity().Hero();
 
@@ -29,6 +29,10 @@ void EquipBullet::InitProp(const SetupArgs& o) {
     SetScale(row.scale);
     const Vector3 angles = GetNode().Euler();
     GetNode().SetEuler(row.incline ? Vector3(slant, angles.y, angles.z) : Vector3());
+}
+
+const EquipBulletData* EquipBullet::RowOf(int id) {
+    return AppContext::Config().GetEquipBullet(id);
 }
 
 void EquipBullet::SetScale(float value) {

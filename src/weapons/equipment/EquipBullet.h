@@ -26,6 +26,9 @@ public:
     void HandleHit(Enemy& enemy, int64_t damage) override;
     bool CanStrike() const override { return false; }
 
+    /// The row of the bullets of `id` (an EquipBulletId), as each takes it when it is made; null when there is none.
+    static const EquipBulletData* RowOf(int id);
+
     virtual int Id() const = 0;
     virtual bool DestroyOtherBullet() const { return false; }
 
