@@ -130,15 +130,6 @@ protected:
         EXPECT_EQ(fs::status(data / "save.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     }
 
-    /// The most memory that the game has held at once, in bytes, by the time that its log holds `text` `times` times.
-    int64_t PeakOnceLogged(std::string_view text, size_t times = 1) {
-        Start();
-        EXPECT_TRUE(Eventually([&] { return Split(ReadTextIfExists(log).value_or(""), text).size() > times; }));
-        const int64_t peak = Memory("VmHWM");
-        Quit();
-        return peak;
-    }
-
     /// The game's memory that its status gives under `field`, such as its resident peak "VmHWM", in bytes.
     int64_t Memory(std::string_view field) const {
         const std::string status = ReadText(fmt::format("/proc/{}/status", game->Id()));
@@ -152,6 +143,31 @@ protected:
         std::ofstream clearer(fmt::format("/proc/{}/clear_refs", game->Id()));
         EXPECT_TRUE(clearer << "5" << std::flush);
     }
+
+    /// Starts the game, and answers in bytes the most memory that it has held beyond what it held when the server
+    /// first held it, as `HoldWhen` says, by the time that `comes` is true.
+    int64_t PeakPastTheFirstHold(const std::function<bool()>& comes) {
+        Start();
+        EXPECT_TRUE(IsHeld());
+        ResetPeak();
+        const int64_t before = Memory("VmHWM");
+        GoOn();
+        EXPECT_TRUE(comes());
+        return Memory("VmHWM") - before;
+    }
+
+    /// Has the server hold each request for a file of the pack folder for which `holds` is true, given the file's
+    /// name and how many times it has been asked for, until the test lets the game go on. Before the game starts.
+    void HoldWhen(std::function<bool(const std::string& name, int time)> holds) {
+        server->BeforeEachFile([gate = gate, holds = std::move(holds)](const std::string& name) {
+            if (!holds(name, ++gate->asked[name])) return;
+            gate->reached.release();
+            EXPECT_TRUE(gate->answer.try_acquire_for(std::chrono::seconds(90))) << name;
+        });
+    }
+    /// Whether the game comes to a request that the server holds.
+    bool IsHeld() const { return gate->reached.try_acquire_for(std::chrono::seconds(90)); }
+    void GoOn() const { gate->answer.release(); }
 
     /// Publishes the pack again with an entry of `bytes`, and with `moduleAddition` added to the module.
     void RepublishWithFiller(std::string_view moduleAddition = "", int64_t bytes = fillerBytes) {
@@ -185,6 +201,12 @@ protected:
     const Path published = home / "published";
     const Path reports = home / "reports.jsonl";
     std::optional<ChildProcess> xvfb;
+    struct Gate {
+        std::map<std::string, int> asked;  // the server's thread's alone
+        std::binary_semaphore reached{0};
+        std::binary_semaphore answer{0};
+    };
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();  // shared with the server's thread
     std::optional<LocalServer> server;
     std::optional<ChildProcess> game;
     bool measuresMemory = false;
@@ -364,22 +386,26 @@ TEST_F(Launch, ARepublishedPackIsPickedUpAtTheNextStart) {
     EXPECT_TRUE(PackIsCurrent());
 }
 
-// A second copy of a pack, or a copy made as it grows, would add nearly as much again as the pack.
+// Counted from what the game holds while the server holds the digest, before it reads a pack, to the start of its
+// managers, so that neither its start nor what runs beside it counts.
 TEST_F(Launch, APackIsHeldInMemoryOnceWhetherItIsFetchedOrStored) {
     measuresMemory = true;
+    // A pack just past a power of two, where a buffer that doubles as it grows would hold twice as much.
+    RepublishWithFiller("", fillerBytes + (1 << 20) - static_cast<int64_t>(fs::file_size(published / "Lua.pack")));
     Serve();
-    const int64_t usual = PeakOnceLogged("Init Context");
-    RepublishWithFiller();
-    const int64_t fetched = PeakOnceLogged("Init Context");
-    EXPECT_TRUE(PackIsCurrent());
-    const int64_t stored = PeakOnceLogged("Init Context");
-    EXPECT_LT(fetched - usual, fillerBytes * 5 / 4);
-    EXPECT_LT(stored - usual, fillerBytes * 5 / 4);
+    HoldWhen([](const std::string& name, int) { return name == "Lua.meta"; });
+    for (const bool fetched : {true, false}) {
+        const int64_t held = PeakPastTheFirstHold([&] { return ManagersStart(); });
+        Quit();
+        EXPECT_EQ(Holds(log, "/Lua.pack"), fetched);
+        EXPECT_TRUE(PackIsCurrent());
+        // A second copy of the pack, or a copy made as it grows past the power of two, would add as much again.
+        EXPECT_LT(held, static_cast<int64_t>(fs::file_size(storedPack)) * 7 / 4) << (fetched ? "fetched" : "stored");
+    }
 }
 
 // Counted from what the game holds before it reads a pack, so that neither its start nor what runs beside it counts.
 TEST_F(Launch, ARefusedPackIsLetGoBeforeTheStoredOneIsCheckedAgain) {
-    using namespace std::chrono_literals;
     measuresMemory = true;
     // Stored by an older build, and refused each time that it is read or fetched. Its filler is half as much again as
     // the usual one, within the settings' bound on a pack, so that what the game does beside the checks, which grows
@@ -390,28 +416,10 @@ TEST_F(Launch, ARefusedPackIsLetGoBeforeTheStoredOneIsCheckedAgain) {
     ReplaceFile(storedPack.parent_path() / "game.meta", "\xEF\xBB\xBF" + ReadText(published / "Lua.meta"));
     // The server holds the first digest, which the game asks for before it reads the stored pack, and the second
     // pack, which it asks for once it has checked that one, fetched one, let it go and checked the stored one again.
-    struct Gate {
-        std::map<std::string, int> asked;  // the server's thread's alone
-        std::binary_semaphore reached{0};
-        std::binary_semaphore answer{0};
-    };
-    const auto gate = std::make_shared<Gate>();  // the server may outlive this body
     Serve();
-    server->BeforeEachFile([gate](const std::string& name) {
-        const int time = ++gate->asked[name];
-        if (name == "Lua.meta" ? time == 1 : time == 2) {
-            gate->reached.release();
-            EXPECT_TRUE(gate->answer.try_acquire_for(90s)) << name;
-        }
-    });
-    Start();
-    ASSERT_TRUE(gate->reached.try_acquire_for(90s));
-    ResetPeak();
-    const int64_t before = Memory("VmHWM");
-    gate->answer.release();
-    ASSERT_TRUE(gate->reached.try_acquire_for(90s));
-    const int64_t held = Memory("VmHWM") - before;
-    gate->answer.release();
+    HoldWhen([](const std::string& name, int time) { return name == "Lua.meta" ? time == 1 : time == 2; });
+    const int64_t held = PeakPastTheFirstHold([&] { return IsHeld(); });
+    GoOn();
     // Both the stored pack and a fetched one were read whole, and refused for their module.
     const std::string refusal = ", which will be fetched again: cannot load the module: its signature is wrong";
     EXPECT_TRUE(Holds(log, "Refused the pack " + storedPack.string() + refusal));
