@@ -50,7 +50,7 @@ public:
 
     void Act() override {
         UIBase* popup = Module::UI().GetTopUI(true);
-        if (!popup) return Hold(bot.Stick());
+        if (!popup) return Hold(LiftsThumb() ? Vector2() : bot.Stick());
         Hold({});
         battle.RunFor(readingSeconds);
         if (popup == Module::UI().GetTopUI(true) && !Module::UI().IsLocked()) Answer(*popup);
@@ -127,6 +127,11 @@ private:
             plan.input == Plan::Input::Keys ? Tap(Key::Escape) : click("resume");
         }
     }
+
+    /// A press while the windows are locked, as a popup locks them on its way out, lands on the lock, and a held thumb
+    /// that the lock passes under lets go of the stick; neither comes back to it until the thumb lifts. A hunting bot
+    /// holds one heading until it arrives, so its thumb lifts while the lock lasts and presses afresh after it.
+    bool LiftsThumb() const { return bot.pilot.Hunts() && Module::UI().IsLocked(); }
 
     /// Takes effect in the next frame.
     void Hold(Vector2 stick) {

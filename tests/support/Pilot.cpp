@@ -122,6 +122,10 @@ Vector2 Pilot::Stick() {
     return stick = Decide();
 }
 
+bool Pilot::Hunts() const {
+    return prey && waited >= waitingSeconds;
+}
+
 void Pilot::Look(float elapsed) {
     threats.clear();
     markers.clear();
@@ -205,7 +209,7 @@ float Pilot::CostOf(Vector2 heading) const {
 
     const Vector2 room = limit - glm::abs(place);
     cost += wallCost * (Tightness(room.x, wallMargin) + Tightness(room.y, wallMargin));
-    if (prey && waited >= waitingSeconds) {
+    if (Hunts()) {
         return cost + huntCost * std::max(Distance(place, PlaceOf(*prey)) - HuntingDistance(), 0.0f);
     }
     cost += std::min(trackWorthPerMonster * crowd, mostTrackWorth) * Distance(place, NextOnTrack());

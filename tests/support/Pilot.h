@@ -19,6 +19,8 @@ public:
 
     /// Of length 1, or zero. Ask in every frame: like a person, it changes its mind only every so often.
     Vector2 Stick();
+    /// Whether it goes to monsters that the battle waits on, and leaves all else.
+    bool Hunts() const;
 
     float reactionSeconds = 0.15f;
 
