@@ -50,6 +50,8 @@ constexpr float mostTrackWorth = 1;
 constexpr float waitingSeconds = 10;
 constexpr float stillSpeed = 0.1f;
 constexpr float huntCost = 1;  // a unit
+// Long enough for a wave that waits on monsters that come, as they mostly do, to have ended.
+constexpr float longWaitSeconds = 30;
 
 // What a unit of the way to a pickup is worth.
 constexpr float chestWorth = 0.6f;
@@ -126,6 +128,10 @@ bool Pilot::Hunts() const {
     return prey && waited >= waitingSeconds;
 }
 
+bool Pilot::Waits() const {
+    return stood >= longWaitSeconds;
+}
+
 void Pilot::Look(float elapsed) {
     threats.clear();
     markers.clear();
@@ -156,6 +162,7 @@ void Pilot::Wait(float elapsed) {
     preyId = prey ? prey->EntityId : -1;
     preyPlace = prey ? PlaceOf(*prey) : Vector2();
 
+    stood = clockStands ? stood + elapsed : 0;
     if (!clockStands || waited < waitingSeconds) waited = clockStands && quiet && preyStandsAway ? waited + elapsed : 0;
 }
 
