@@ -6,6 +6,8 @@
 #include "framework/AppContext.h"
 #include "framework/GameConfig.h"
 #include "framework/managers/MainDataManager.h"
+#include "soak/Controls.h"
+#include "soak/Plan.h"
 #include "support/BattleFixture.h"
 #include "support/Bot.h"
 #include "support/GameFixture.h"
@@ -18,6 +20,21 @@ protected:
     SampleLevels() {
         frameSeconds = 1.0f / 30;
         acceptRevives = false;
+    }
+
+    /// Monsters without skill groups, one in each corner and far beyond the bot's sight; the next wave waits for them.
+    /// A chest lies just beside the hero, nearer than the bot looks ahead: alone, it would hold the bot there.
+    /// Set `realWindows` before, for a battle played through the real windows.
+    void EnterStillMonsters() {
+        constexpr int level = 990001;
+        AddLevel(level);
+        AddGroup(
+            level, 1,
+            {{"limitArea", "[12,18]"}, {"createPos", "[0,4,10,14]"}, {"groupNum", "4"}, {"groupIntervalTime", "0.5"}});
+        AddGroup(level, 2, {{"startTime", "10"}});
+        AddBossGroup(level, 3, 40);
+        EnterLevel(level);
+        Entities().CreateBox({0.9f, 0, 0});
     }
 };
 
@@ -39,18 +56,29 @@ TEST_F(SampleLevels, OneWhoStandsStillLosesIt) {
 }
 
 TEST_F(SampleLevels, TheBotWalksUpToMonstersThatStandStill) {
-    // Monsters without skill groups, one in each corner and far beyond the bot's sight; the next wave waits for them.
-    // A chest lies just beside the hero, nearer than the bot looks ahead: alone, it would hold the bot there.
-    constexpr int level = 990001;
-    AddLevel(level);
-    AddGroup(level, 1,
-             {{"limitArea", "[12,18]"}, {"createPos", "[0,4,10,14]"}, {"groupNum", "4"}, {"groupIntervalTime", "0.5"}});
-    AddGroup(level, 2, {{"startTime", "10"}});
-    AddBossGroup(level, 3, 40);
-    EnterLevel(level);
-    Entities().CreateBox({0.9f, 0, 0});
+    EnterStillMonsters();
     EXPECT_EQ(Bot(*this).PlayToResult(120), LevelResult::Win);
     EXPECT_GE(Record().killCount, 4 + 2);  // the boss counts twice
+}
+
+TEST_F(SampleLevels, TheBotWalksUpToMonstersThatStandStillThroughTheWindowsWhilePausing) {
+    // The bot drags the stick. Each pause ends with the windows locked while its popup leaves, and a press or a hold
+    // in that time is lost to the lock, while the hunt holds one heading.
+    realWindows = true;
+    EnterStillMonsters();
+    Bot bot(*this);
+    const Plan plan{.input = Plan::Input::Pointer};
+    const auto controls = MakeWindowControls(*this, bot, plan);
+    constexpr float pauseEverySeconds = 3;
+    float sincePause = 0;
+    for (const float end = Clock::Time() + 120; Clock::Time() < end && !Level().HasResult(); Step()) {
+        controls->Act();
+        if ((sincePause += frameSeconds) < pauseEverySeconds) continue;
+        sincePause = 0;
+        controls->PauseFor(0.5f);
+    }
+    EXPECT_EQ(Level().result, LevelResult::Win);
+    EXPECT_GE(Record().killCount, 4 + 2);
 }
 
 using SampleContent = GameFixture;

@@ -1,3 +1,5 @@
+#include "battle/GameContext.h"
+#include "battle/MoveManager.h"
 #include "data/AutoGenerate/EconomyRows.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +24,7 @@ constexpr float keyThreshold = 0.38f;   // gives each of the eight directions an
 constexpr Vector2 thumbPlace{375, 420};
 constexpr float thumbReach = 60;
 constexpr int mostWheelNotches = 200;
+constexpr int pressFrames = 2;  // a press takes the stick, and a drag then pushes it
 
 UIBase* Window(UIConfig window) {
     return Module::UI().GetUI(window);
@@ -50,7 +53,7 @@ public:
 
     void Act() override {
         UIBase* popup = Module::UI().GetTopUI(true);
-        if (!popup) return Hold(bot.Stick());
+        if (!popup) return Hold(LiftsThumb() ? Vector2() : bot.Stick());
         Hold({});
         battle.RunFor(readingSeconds);
         if (popup == Module::UI().GetTopUI(true) && !Module::UI().IsLocked()) Answer(*popup);
@@ -128,8 +131,20 @@ private:
         }
     }
 
+    /// A press while the windows are locked, as a popup locks them on its way out, lands on the lock, and a held thumb
+    /// that the lock passes under lets go of the stick; neither comes back to it until the thumb lifts. A bot that
+    /// holds one heading, as it does when it hunts, would stand there for ever. So once the battle has waited long, it
+    /// lifts its thumb when the stick has not heeded it for a few frames, and presses afresh. Only then: the soak's
+    /// figures rest on the way that it plays elsewhere.
+    bool LiftsThumb() {
+        const bool unheeded = held != Vector2() && GameContext::Move().MoveThisFrame() == Vector3();
+        unheededFrames = unheeded ? unheededFrames + 1 : 0;
+        return bot.pilot.Waits() && unheededFrames > pressFrames;
+    }
+
     /// Takes effect in the next frame.
     void Hold(Vector2 stick) {
+        held = stick;
         battle.ports.input.pending.emplace_back([stick, byKeys = plan.input == Plan::Input::Keys](Input& input) {
             if (byKeys) {
                 input.SetKey(Key::D, stick.x > keyThreshold);
@@ -178,6 +193,8 @@ private:
     HeadlessBattle& battle;
     Bot& bot;
     const Plan& plan;
+    Vector2 held;
+    int unheededFrames = 0;
 };
 
 }  // namespace

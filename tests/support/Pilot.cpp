@@ -50,6 +50,8 @@ constexpr float mostTrackWorth = 1;
 constexpr float waitingSeconds = 10;
 constexpr float stillSpeed = 0.1f;
 constexpr float huntCost = 1;  // a unit
+// Long enough for a wave that waits on monsters that come, as they mostly do, to have ended.
+constexpr float longWaitSeconds = 30;
 
 // What a unit of the way to a pickup is worth.
 constexpr float chestWorth = 0.6f;
@@ -122,6 +124,14 @@ Vector2 Pilot::Stick() {
     return stick = Decide();
 }
 
+bool Pilot::Hunts() const {
+    return prey && waited >= waitingSeconds;
+}
+
+bool Pilot::Waits() const {
+    return stood >= longWaitSeconds;
+}
+
 void Pilot::Look(float elapsed) {
     threats.clear();
     markers.clear();
@@ -152,6 +162,7 @@ void Pilot::Wait(float elapsed) {
     preyId = prey ? prey->EntityId : -1;
     preyPlace = prey ? PlaceOf(*prey) : Vector2();
 
+    stood = clockStands ? stood + elapsed : 0;
     if (!clockStands || waited < waitingSeconds) waited = clockStands && quiet && preyStandsAway ? waited + elapsed : 0;
 }
 
@@ -205,7 +216,7 @@ float Pilot::CostOf(Vector2 heading) const {
 
     const Vector2 room = limit - glm::abs(place);
     cost += wallCost * (Tightness(room.x, wallMargin) + Tightness(room.y, wallMargin));
-    if (prey && waited >= waitingSeconds) {
+    if (Hunts()) {
         return cost + huntCost * std::max(Distance(place, PlaceOf(*prey)) - HuntingDistance(), 0.0f);
     }
     cost += std::min(trackWorthPerMonster * crowd, mostTrackWorth) * Distance(place, NextOnTrack());

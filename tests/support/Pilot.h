@@ -19,6 +19,10 @@ public:
 
     /// Of length 1, or zero. Ask in every frame: like a person, it changes its mind only every so often.
     Vector2 Stick();
+    /// Whether it goes to monsters that the battle waits on, and leaves all else.
+    bool Hunts() const;
+    /// Whether the battle's clock has stood for long, as it may while a wave waits on its monsters.
+    bool Waits() const;
 
     float reactionSeconds = 0.15f;
 
@@ -52,6 +56,7 @@ private:
 
     // How long the battle has waited on monsters that do not come.
     float waited = 0;
+    float stood = 0;  // whether they come or not
     float clock = -1;
     int preyId = -1;
     Vector2 preyPlace;
