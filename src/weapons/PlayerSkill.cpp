@@ -38,6 +38,11 @@ const BulletConfigData& BulletRow(const HeroSkillConfigData& weapon) {
                       weapon.skillID, "skillBulletId", weapon.skillBulletId, BulletConfigDatabase::DATA_PATH);
 }
 
+/// The weapon that a super replaces, or the row itself for any other weapon; null for a super whose base has no row.
+const HeroSkillConfigData* BaseRowOf(const HeroSkillConfigData& weapon) {
+    return weapon.superSkill == weapon.skillID ? EntityManager::GetSkillCfgById(weapon.commonSkill) : &weapon;
+}
+
 }  // namespace
 
 void PlayWeaponSound(ESoundConfig sound, bool bInterval) {
@@ -79,6 +84,19 @@ PlayerSkill::Rows PlayerSkill::RowsOf(int id) {
 const HeroSkillConfigData& PlayerSkill::SuperOf(const HeroSkillConfigData& weapon) {
     return RequireRow(EntityManager::GetSkillCfgById(weapon.superSkill), HeroSkillConfigDatabase::DATA_PATH,
                       weapon.skillID, "superSkill", weapon.superSkill, HeroSkillConfigDatabase::DATA_PATH);
+}
+
+bool PlayerSkill::IsMainWeapon(const HeroSkillConfigData& weapon) {
+    // The super of a main weapon is one too, even if its own rows do not say so.
+    const HeroSkillConfigData* base = BaseRowOf(weapon);
+    return weapon.isInitialWeapon || (base && base->isInitialWeapon);
+}
+
+const HeroSkillAnimationData* PlayerSkill::ClipsOf(const HeroSkillConfigData& weapon) {
+    const ConfigManager& config = AppContext::Config();
+    if (const HeroSkillAnimationData* own = config.GetSkillAnimationCfgById(weapon.skillID)) return own;
+    const HeroSkillConfigData* base = BaseRowOf(weapon);
+    return base ? config.GetSkillAnimationCfgById(base->skillID) : nullptr;
 }
 
 void PlayerSkill::SetLevel(int level) {
@@ -195,11 +213,8 @@ void PlayerSkill::Init() {
     ForgetBurst();
     bWaitPlayShootComplete = false;
 
-    // The super of a main weapon is one too, even if its own rows do not say so.
-    const HeroSkillConfigData& base = bSuper ? WeaponRow(cfg->commonSkill) : *cfg;
-    if (!cfg->isInitialWeapon && !base.isInitialWeapon) return;
-    animationCfg = AppContext::Config().GetSkillAnimationCfgById(skillId);
-    if (!animationCfg) animationCfg = AppContext::Config().GetSkillAnimationCfgById(base.skillID);
+    if (!IsMainWeapon(*cfg)) return;
+    animationCfg = ClipsOf(*cfg);
     if (!animationCfg) Fail("no animation row for weapon {}", skillId);
 
     Player& hero = Hero();

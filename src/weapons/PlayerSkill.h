@@ -42,6 +42,11 @@ public:
     static Rows RowsOf(int id);
     /// The super that a weapon at its top level becomes, as it is offered and taken.
     static const HeroSkillConfigData& SuperOf(const HeroSkillConfigData& weapon);
+    /// Whether the hero holds it as a main weapon and plays its clips: a starting weapon, or the super of one.
+    static bool IsMainWeapon(const HeroSkillConfigData& weapon);
+    /// The hero's clips while it holds a main weapon: the weapon's own row, or else its base weapon's; null when
+    /// neither is there. Needs no battle.
+    static const HeroSkillAnimationData* ClipsOf(const HeroSkillConfigData& weapon);
 
     /// False while the hero rebuilds its weapons from the battle record.
     static bool bChangeUse();

@@ -10,11 +10,6 @@
 namespace horde {
 namespace {
 
-/// The weapon that a super replaces, or the row itself for any other weapon; none for a super whose base has no row.
-const HeroSkillConfigData* BaseOf(const HeroSkillConfigDatabase& weapons, const HeroSkillConfigData& row) {
-    return row.superSkill == row.skillID ? weapons.GetDataByKey(row.commonSkill) : &row;
-}
-
 constexpr int slots = 4;  // three to choose from, and the single one
 
 /// One weapon as a battle makes it: by the factory, from its rows; and for a weapon that is offered, each level that
@@ -48,15 +43,10 @@ void MakeWeapon(const LoadedTables& tables, const HeroSkillConfigData& row, Prob
         tables, place, [&] { PlayerSkill::SuperOf(row); }, problems);
 }
 
-/// The hero's clips for a starting weapon and its super, which take their own row or else their base weapon's, as
-/// the weapon and the hero's animation do.
+/// The hero's clips for a starting weapon and its super, as the weapon looks them up.
 void CheckClips(const LoadedTables& tables, Problems& problems) {
-    const HeroSkillConfigDatabase& weapons = *tables.theHeroSkillConfig;
-    const HeroSkillAnimationDatabase& clips = *tables.theHeroSkillAnimation;
-    for (const HeroSkillConfigData& row : weapons.GetAllDataList()) {
-        const HeroSkillConfigData* base = BaseOf(weapons, row);
-        if (!row.isInitialWeapon && !(base && base->isInitialWeapon)) continue;
-        if (clips.GetDataByKey(row.skillID) || (base && clips.GetDataByKey(base->skillID))) continue;
+    for (const HeroSkillConfigData& row : tables.theHeroSkillConfig->GetAllDataList()) {
+        if (!PlayerSkill::IsMainWeapon(row) || PlayerSkill::ClipsOf(row)) continue;
         problems.push_back(fmt::format("{} row {}: a starting weapon, or its super, with no row in {}",
                                        tables.FileOf(HeroSkillConfigDatabase::DATA_PATH), row.skillID,
                                        tables.FileOf(HeroSkillAnimationDatabase::DATA_PATH)));
