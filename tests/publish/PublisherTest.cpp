@@ -5,6 +5,7 @@
 #include "framework/Debug.h"
 #include "framework/PackUtil.h"
 #include "framework/StringEncrypt.h"
+#include "publish/ContentSlips.h"
 #include "publish/Pack.h"
 #include "publish/Synth.h"
 #include "support/EngineFixture.h"
@@ -15,73 +16,9 @@ namespace {
 
 using Publisher = EngineFixture;
 
-/// Publishing makes an engine of its own for the content that it checks, and writes no log, as the publisher does.
-class Publishing : public testing::Test {
-protected:
-    void SetUp() override { Debug::level = LogLevel::Exception; }
-};
-
 std::vector<float> SamplesOf(std::string_view recipe) {
     return Synthesise(FromJson<SoundRecipe>(recipe));
 }
-
-/// content/, copied so that a test may break it.
-struct ContentCopy {
-    ContentCopy() { std::filesystem::copy(CheckoutContent(), path(), std::filesystem::copy_options::recursive); }
-
-    const Path& path() const { return folder.path; }
-
-    /// Replaces the first `from` of the file by `to`.
-    void Edit(const char* file, std::string_view from, std::string_view to) const {
-        std::string text = ReadText(path() / file);
-        const size_t at = text.find(from);
-        ASSERT_NE(at, text.npos) << file << " holds no " << from;
-        ReplaceFile(path() / file, text.replace(at, from.size(), to));
-    }
-
-    /// Keeps the head of a table and its rows but the one of that key.
-    void RemoveRow(const char* file, std::string_view key) const {
-        std::string text = ReadText(path() / file);
-        const size_t at = text.find(fmt::format("\n{}\t", key));
-        ASSERT_NE(at, text.npos) << file << " has no row " << key;
-        ReplaceFile(path() / file, text.erase(at, text.find('\n', at + 1) - at));
-    }
-
-    /// Adds a copy of the row of that key at the end of the table, with each `key` in it made `newKey`.
-    void CopyRow(const char* file, std::string_view key, std::string_view newKey) const {
-        std::string text = ReadText(path() / file);
-        const size_t at = text.find(fmt::format("\n{}\t", key));
-        ASSERT_NE(at, text.npos) << file << " has no row " << key;
-        std::string row = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
-        for (size_t found = row.find(key); found != row.npos; found = row.find(key, found + newKey.size())) {
-            row.replace(found, key.size(), newKey);
-        }
-        if (!text.ends_with('\n')) text += '\n';
-        ReplaceFile(path() / file, text + row + '\n');
-    }
-
-    void KeepHead(const char* file) const {
-        const std::string text = ReadText(path() / file);
-        ReplaceFile(path() / file, text.substr(0, text.find('\n') + 1));
-    }
-
-    void KeepHalf(const char* file) const {
-        const std::string text = ReadText(path() / file);
-        ReplaceFile(path() / file, text.substr(0, text.size() / 2));
-    }
-
-    /// Takes the last column out of a table, head and rows.
-    void RemoveLastColumn(const char* file) const {
-        const std::string source = ReadText(path() / file);
-        std::string text;
-        for (const std::string_view line : Split(Trim(source), "\n")) {
-            text.append(line.substr(0, line.rfind('\t'))).append("\n");
-        }
-        ReplaceFile(path() / file, text);
-    }
-
-    TemporaryFolder folder;
-};
 
 int RisesThroughZero(std::span<const float> samples) {
     int rises = 0;
@@ -125,11 +62,7 @@ TEST_F(Publishing, TheSampleContentIsPublishedWithItsDigest) {
 }
 
 TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
-    struct Slip {
-        std::function<void(const ContentCopy&)> make;
-        std::string message;  // after the copy's folder
-    };
-    const Slip slips[] = {
+    const ContentSlip slips[] = {
         {[](const ContentCopy& copy) { std::filesystem::remove(copy.path() / "tables/MonsterConfig.tsv"); },
          "/tables/MonsterConfig.tsv is missing"},
         {[](const ContentCopy& copy) { copy.Edit("tables/TutorialConfig.tsv", "\n", "\tno field\n"); },
@@ -344,19 +277,7 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
         {[](const ContentCopy& copy) { copy.Edit("tables/EquipConfig.tsv", "\t301010400\n", "\t301019900\n"); },
          "/tables/EquipConfig.tsv row 5010401, column mainSkillID: 301019900 names no row of "},
     };
-    const std::string key = Ed25519::MakeKeyPair().privateKey;
-    for (const Slip& slip : slips) {
-        const ContentCopy content;
-        slip.make(content);
-        const TemporaryFolder server;
-        ReplaceFile(server.path / "Lua.pack", "an earlier pack");
-        ReplaceFile(server.path / "Lua.meta", "its digest");
-
-        const std::string failure = FailureOf([&] { PublishPack(content.path(), "code", key, server.path); });
-        EXPECT_NE(failure.find(content.path().string() + slip.message), failure.npos) << failure;
-        EXPECT_FALSE(std::filesystem::exists(server.path / "Lua.pack")) << slip.message;
-        EXPECT_FALSE(std::filesystem::exists(server.path / "Lua.meta")) << slip.message;
-    }
+    ExpectEachRefused(slips);
 }
 
 TEST_F(Publisher, NotesSoundAtTheirPitchAndInTheirSteps) {
