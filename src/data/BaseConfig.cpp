@@ -44,9 +44,17 @@ struct CellReader {
             failure = error.what();
             return;
         }
+        const FieldRange* range = RangeOf<Row>(name);
+        if (!range) return;
         if constexpr (std::is_arithmetic_v<Field>) {
             const std::string_view written = cell.empty() ? "an empty cell, 0," : Trim(cell);
-            if (const FieldRange* range = RangeOf<Row>(name)) refusal = range->Refusal(field, written);
+            refusal = range->Refusal(field, written);
+        } else if constexpr (detail::isNumberList<Field>) {
+            const std::string written = cell.empty() ? std::string("an empty cell") : std::string(Trim(cell));
+            refusal = range->CountRefusal(field.size(), written);
+            for (size_t i = 0; i < field.size() && refusal.empty(); ++i) {
+                refusal = range->Refusal(field[i], fmt::format("{}, value {} of {},", field[i], i + 1, written));
+            }
         }
     }
 };

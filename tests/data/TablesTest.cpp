@@ -105,7 +105,11 @@ TEST_F(Tables, TheFormatsDocGivesTheRangeOfEveryNumberThatDeclaresOne) {
     std::string expected;
     const auto add = [&]<class Row>(std::string_view table, const Row*) {
         for (const FieldRange& range : RangesOf<Row>()) {
+            if (range.Any()) continue;
             std::vector<std::string> ends;
+            for (const std::optional<Bound>& bound : {range.fewest, range.mostValues}) {
+                if (bound) ends.push_back(fmt::format("{} values: {}", bound->value, bound->what));
+            }
             for (const std::optional<Bound>& bound : {range.least, range.most}) {
                 if (bound) ends.push_back(fmt::format("{}: {}", bound->value, bound->what));
             }
