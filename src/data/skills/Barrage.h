@@ -3,9 +3,12 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/FieldRanges.h"
 
 namespace horde {
 
@@ -68,8 +71,23 @@ struct Barrage {
 };
 
 /// The text resource "Barrage": records with ";" between them and none after the last. A malformed or empty record,
-/// or a repeated id, is an error that says which.
-std::map<int, Barrage> ParseBarrages(std::string_view text);
+/// or a repeated id, is an error that says which. A number outside its range is kept, and told in `unplayable` when it
+/// is given, else logged, as "bullet curtains, curtain 2 (record 2, line 2), lineNum: 50000 is above 1000, ...".
+std::map<int, Barrage> ParseBarrages(std::string_view text, std::vector<std::string>* unplayable = nullptr);
+
+/// What each number of a record, of an event and of an event's condition can be played with, by the names of the
+/// fields in the text, in their order.
+struct CurtainRanges {
+    static std::span<const FieldRange> Record();
+    static std::span<const FieldRange> Event();
+    static std::span<const FieldRange> Condition();
+    /// The number fields of the text that have no rule, as "event.para"; none, as a test holds.
+    static std::vector<std::string> Undeclared();
+};
+
+/// The numbers of the record, its events and their conditions that lie outside their ranges, each as
+/// "lineNum: 50000 is above ..." or "event 1, para: ...".
+std::vector<std::string> UnplayableNumbers(const Barrage& data);
 
 namespace Util {
 

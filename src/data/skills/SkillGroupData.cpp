@@ -19,6 +19,39 @@ std::shared_ptr<SharedList<T>> ParseList(std::string_view text) {
     return FromJson<std::shared_ptr<SharedList<T>>>(text);
 }
 
+/// "monster 1001", or by its position a record whose id does not read.
+std::string MonsterPlace(const Json& record, size_t index) {
+    const Json* id = record.IsObject() ? record.Find("monsterId") : nullptr;
+    if (id && id->IsNumber()) return fmt::format("monster {}", id->AsInt64());
+    return fmt::format("record {}", index + 1);
+}
+
+void CheckParams(const ParamMap& params, std::span<const FieldRange> ranges, std::string_view reader,
+                 const std::string& place, std::vector<std::string>& slips) {
+    for (const auto& [key, value] : params) {
+        const auto range = std::ranges::find(ranges, key, &FieldRange::field);
+        if (range == ranges.end()) {
+            slips.push_back(fmt::format("{}.{}: no {} reads this key", place, key, reader));
+            continue;
+        }
+        const std::string refusal = range->Refusal(value, fmt::format("{}", value));
+        if (!refusal.empty()) slips.push_back(fmt::format("{}.{}: {}", place, key, refusal));
+    }
+}
+
+void CheckGroup(const SkillGroupData& group, const std::string& place, std::vector<std::string>& slips) {
+    CheckParams(group.Trigger(), TriggerParam::Ranges(), "trigger", place + "triggerParam", slips);
+    for (size_t s = 0; s < group.Skills().size(); ++s) {
+        const SkillData& skill = *group.Skills()[s];
+        const std::string skillPlace = fmt::format("{}skillList.{}.", place, s);
+        CheckParams(skill.Params(), SkillParam::Ranges(), "skill", skillPlace + "paramDic", slips);
+        for (size_t b = 0; b < skill.SubBarrages().size(); ++b) {
+            CheckParams(*skill.SubBarrages()[b], SkillParam::Ranges(), "skill",
+                        fmt::format("{}subBarrageList.{}", skillPlace, b), slips);
+        }
+    }
+}
+
 }  // namespace
 
 const ParamMap& SkillData::Params() const {
@@ -47,7 +80,19 @@ std::shared_ptr<SharedList<SkillGroupData>> ParseSkillGroups(std::string_view te
 }
 
 std::shared_ptr<SharedList<MonsterSkillData>> ParseMonsterSkills(std::string_view text) {
-    return ParseList<MonsterSkillData>(text);
+    if (Trim(WithoutByteOrderMark(text)).empty()) return nullptr;
+    const Json json = Json::Parse(text);
+    if (json.IsNull()) return nullptr;
+    auto monsters = std::make_shared<SharedList<MonsterSkillData>>();
+    const std::vector<Json>& records = json.Elements();
+    for (size_t i = 0; i < records.size(); ++i) {
+        try {
+            detail::ReadElement(records[i], monsters->emplace_back());
+        } catch (const Error& error) {
+            Fail("{}, {}", MonsterPlace(records[i], i), error.what());
+        }
+    }
+    return monsters;
 }
 
 std::string SkillFileText(const SharedList<SkillGroupData>& groups) {
@@ -56,6 +101,24 @@ std::string SkillFileText(const SharedList<SkillGroupData>& groups) {
 
 std::string SkillFileText(const SharedList<MonsterSkillData>& monsters) {
     return ToJson(monsters);
+}
+
+std::vector<std::string> ParamSlips(const SharedList<MonsterSkillData>& monsters) {
+    std::vector<std::string> slips;
+    for (const std::shared_ptr<MonsterSkillData>& monster : monsters) {
+        if (!monster->skillGroups) continue;
+        for (size_t g = 0; g < monster->skillGroups->size(); ++g) {
+            CheckGroup(*(*monster->skillGroups)[g], fmt::format("monster {}, skillGroups.{}.", monster->monsterId, g),
+                       slips);
+        }
+    }
+    return slips;
+}
+
+std::vector<std::string> ParamSlips(const SharedList<SkillGroupData>& groups) {
+    std::vector<std::string> slips;
+    for (size_t g = 0; g < groups.size(); ++g) CheckGroup(*groups[g], fmt::format("group {}, ", g + 1), slips);
+    return slips;
 }
 
 }  // namespace horde

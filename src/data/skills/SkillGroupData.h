@@ -82,10 +82,16 @@ struct MonsterSkillData {
 const SharedList<SkillGroupData>* SkillGroupsOf(const SharedList<MonsterSkillData>& monsters, int monsterId);
 
 /// The JSON of the two skill files. Reading accepts a byte-order mark and refuses a null element; an empty text, or
-/// "null", gives null. Writing adds no byte-order mark.
+/// "null", gives null. A monster's record that does not read is told by its id: "monster 1001, skillGroups.0.id: ...".
+/// Writing adds no byte-order mark.
 std::shared_ptr<SharedList<SkillGroupData>> ParseSkillGroups(std::string_view text);
 std::shared_ptr<SharedList<MonsterSkillData>> ParseMonsterSkills(std::string_view text);
 std::string SkillFileText(const SharedList<SkillGroupData>& groups);
+/// The parameters of the records that no skill or trigger reads, or that lie outside their ranges, each as
+/// "monster 1001, skillGroups.0.skillList.2.paramDic.moveRatoi: no skill reads this key". The battle reads on.
+std::vector<std::string> ParamSlips(const SharedList<MonsterSkillData>& monsters);
+/// The same of the editor's base groups, each placed by its position: "group 3, skillList.0.paramDic...".
+std::vector<std::string> ParamSlips(const SharedList<SkillGroupData>& groups);
 std::string SkillFileText(const SharedList<MonsterSkillData>& monsters);
 
 }  // namespace horde

@@ -1,9 +1,12 @@
 /// The parameters of monster skills and of skill-group triggers: their keys, and the map that holds them.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/core/OrderedMap.h"
 
 namespace horde {
@@ -88,6 +91,10 @@ inline constexpr std::string_view maxAngle = "maxAngle";
 
 /// The editor's label.
 std::string_view GetName(std::string_view key);
+/// Every key above, as stored.
+std::vector<std::string_view> Keys();
+/// What each key's value can be played with, by its stored key.
+std::span<const FieldRange> Ranges();
 
 }  // namespace SkillParam
 
@@ -111,6 +118,10 @@ inline constexpr std::string_view maxActiveCnt = "maxActiveCnt";
 
 /// The editor's label.
 std::string_view GetName(std::string_view key);
+/// Every key above, "name" too.
+std::vector<std::string_view> Keys();
+/// What each key's value can be played with.
+std::span<const FieldRange> Ranges();
 /// A trigger with all twelve values, which lets its group run once, at any time, in stage 0.
 const ParamMap& Defaults();
 

@@ -18,18 +18,26 @@ void CheckCurtains(const Path& file, Problems& problems) {
     const std::optional<std::string> text = ReadTextIfExists(file);
     if (!text) return problems.push_back(fmt::format("{} is missing: the game cannot start without it", file.string()));
     try {
-        ParseBarrages(*text);
+        std::vector<std::string> unplayable;
+        ParseBarrages(*text, &unplayable);
+        for (const std::string& told : unplayable) problems.push_back(fmt::format("{}: {}", file.string(), told));
     } catch (const Error& error) {
         problems.push_back(fmt::format("{}: {}", file.string(), error.what()));
     }
 }
 
 /// As the game reads the monsters' groups and the editor its base groups. A missing file holds no records, and so
-/// does one that does not read, whose fault is told.
+/// does one that does not read, whose fault is told; so is each parameter that nothing reads or a battle cannot play.
 template <class Parse>
 auto ReadSkillFile(const Path& file, Parse parse, Problems& problems) -> decltype(parse("")) {
     try {
-        return parse(ReadTextIfExists(file).value_or(""));
+        auto records = parse(ReadTextIfExists(file).value_or(""));
+        if (records) {
+            for (const std::string& slip : ParamSlips(*records)) {
+                problems.push_back(fmt::format("{}: {}", file.string(), slip));
+            }
+        }
+        return records;
     } catch (const Error& error) {
         problems.push_back(fmt::format("{}: {}", file.string(), error.what()));
         return nullptr;
