@@ -243,7 +243,7 @@ TEST_F(Publishing, ContentThatTheGameCouldNotLoadIsNamedAndNoPackIsLeft) {
              copy.Edit("Resources/MonsterSkill/monsterSkill.json", "\"monsterId\":1001,",
                        "\"monsterId\":1001,\"monsterId\":1002,");
          },
-         "/Resources/MonsterSkill/monsterSkill.json: 0.monsterId: the key is given twice"},
+         "/Resources/MonsterSkill/monsterSkill.json: monster 1002, monsterId: the key is given twice"},
         {[](const ContentCopy& copy) {
              copy.Edit("clips/monster.json", "\"idle\": { \"length\": 1,", "\"idle\": { \"length\": 1, \"length\": 2,");
          },

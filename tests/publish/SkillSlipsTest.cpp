@@ -25,6 +25,13 @@ TEST_F(Publishing, ASkillParameterThatNothingReadsOrNoBattleCanPlayIsRefusedWith
                        "{\"monsterId\":1002,\"skillGroups\":[{\"id\":\"x\",\"was\":");
          },
          "/Resources/MonsterSkill/monsterSkill.json: monster 1002, skillGroups.0.id: "},
+        // So is a key given twice, which stops the reading before any record is read.
+        {[](const ContentCopy& copy) {
+             copy.Edit(monsterSkills, "\"name\":\"Chase\"", "\"name\":\"Ch\\\"a, [{se\"");  // in monster 1001
+             copy.Edit(monsterSkills, "{\"monsterId\":3001,\"skillGroups\":[{\"id\":",
+                       "{\"monsterId\":3001,\"skillGroups\":[{\"name\":\"\",\"name\":\"\",\"id\":");
+         },
+         "/Resources/MonsterSkill/monsterSkill.json: monster 3001, skillGroups.0.name: the key is given twice"},
     };
     ExpectEachRefused(slips);
 }

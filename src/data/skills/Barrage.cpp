@@ -15,8 +15,8 @@ constexpr std::string_view anAngle = "an angle in degrees, which turns as far as
 using detail::AnyOf;
 using detail::RangeOf;
 
-// Far beyond the arena, and below where a bullet's squared distance overflows (from 1e18 as a speed, an acceleration or
-// a radius, its position is no longer finite).
+// Far beyond the arena, and below where a bullet's squared distance overflows (from 1e18 as a speed, an acceleration, a
+// radius or an event's change of speed, its position is no longer finite).
 constexpr double overflow = 1e16;
 constexpr Bound leastFinite{-overflow, "the least for which a bullet's position stays finite"};
 constexpr Bound mostFinite{overflow, "the most for which a bullet's position stays finite"};
@@ -50,7 +50,7 @@ constexpr FieldRange recordRanges[] = {
 constexpr FieldRange eventRanges[] = {
     AnyOf<int>("property", "0 to 5; any other value changes nothing"),
     AnyOf<int>("changeType", "1 decreases; any other value increases"),
-    AnyOf<float>("para", "a line-count event adds at most one line in a frame"),
+    RangeOf<float>("para", leastFinite, mostFinite),  // a speed or a radius grows by it in each second
     AnyOf<float>("duration", "0 or less acts until the curtain ends"),
 };
 

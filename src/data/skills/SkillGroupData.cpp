@@ -1,6 +1,7 @@
 #include "data/skills/SkillGroupData.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/io/Json.h"
 
@@ -22,8 +23,45 @@ std::shared_ptr<SharedList<T>> ParseList(std::string_view text) {
 /// "monster 1001", or by its position a record whose id does not read.
 std::string MonsterPlace(const Json& record, size_t index) {
     const Json* id = record.IsObject() ? record.Find("monsterId") : nullptr;
-    if (id && id->IsNumber()) return fmt::format("monster {}", id->AsInt64());
+    if (id && id->IsNumber()) return fmt::format("monster {}", id->AsFloat());
     return fmt::format("record {}", index + 1);
+}
+
+/// The monster id of the record at `index` of the file's list, found in the text itself: for a fault that the parser
+/// meets, before any record is read. The last that the record gives wins, as in reading it; none when it gives none as
+/// a plain integer.
+std::optional<int> MonsterIdInText(std::string_view text, size_t index) {
+    constexpr std::string_view key = "\"monsterId\"";
+    std::optional<int> id;
+    size_t depth = 0;
+    size_t record = 0;
+    for (size_t i = 0; i < text.size() && record <= index; ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            const size_t start = i;
+            for (++i; i < text.size() && text[i] != '"'; ++i) i += text[i] == '\\';
+            if (depth != 2 || record != index || text.substr(start, key.size()) != key) continue;
+            const std::string_view rest = Trim(text.substr(i + 1));
+            if (!rest.starts_with(':')) continue;
+            const std::string_view value = Trim(rest.substr(1));
+            id = ParseInt(value.substr(0, value.find_first_of(",}] \t\r\n")));
+        }
+        if (c == '[' || c == '{') ++depth;
+        if ((c == ']' || c == '}') && depth > 0) --depth;
+        if (c == ',' && depth == 1) ++record;
+    }
+    return id;
+}
+
+/// A fault that the parser meets in a record, placed by its monster: "monster 3001, skillGroups.0...".
+[[noreturn]] void FailByMonster(std::string_view text, const JsonError& error) {
+    const std::string_view what = error.what();
+    const size_t digits = what.find_first_not_of("0123456789");
+    const std::optional<int> index =
+        digits != what.npos && what[digits] == '.' ? ParseInt(what.substr(0, digits)) : std::nullopt;
+    const std::optional<int> id = index ? MonsterIdInText(text, *index) : std::nullopt;
+    if (id) Fail("monster {}, {}", *id, what.substr(digits + 1));
+    throw error;
 }
 
 void CheckParams(const ParamMap& params, std::span<const FieldRange> ranges, std::string_view reader,
@@ -81,7 +119,12 @@ std::shared_ptr<SharedList<SkillGroupData>> ParseSkillGroups(std::string_view te
 
 std::shared_ptr<SharedList<MonsterSkillData>> ParseMonsterSkills(std::string_view text) {
     if (Trim(WithoutByteOrderMark(text)).empty()) return nullptr;
-    const Json json = Json::Parse(text);
+    Json json;
+    try {
+        json = Json::Parse(text);
+    } catch (const JsonError& error) {
+        FailByMonster(text, error);
+    }
     if (json.IsNull()) return nullptr;
     auto monsters = std::make_shared<SharedList<MonsterSkillData>>();
     const std::vector<Json>& records = json.Elements();
