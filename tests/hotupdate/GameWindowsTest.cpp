@@ -5,6 +5,7 @@
 #include "battle/level/WindowPayloads.h"
 #include "data/AutoGenerate/EconomyRows.h"
 #include "data/AutoGenerate/WeaponRows.h"
+#include "data/ConfigManager.h"
 #include "data/HeroSkill.h"
 #include "engine/io/Json.h"
 #include "engine/ui/RectTransform.h"
@@ -100,7 +101,26 @@ protected:
     }
 
     bool timeDown = false;
+
+    /// With no weapon worn, the home window marks the tile `tile` (or none, when -1) and tells of the pistol, and the
+    /// battle that it starts gives the pistol.
+    void ExpectHomeShowsThePistolThatTheBattleGives(int tile) {
+        Boot();
+        Node& home = Open(UIConfig::UIHome);
+        const Node& tiles = home.Get("gear/weaponRow");
+        for (int i = 0; i < tiles.ChildCount(); ++i) {
+            EXPECT_EQ(tiles.Child(i).Get("chosen").ActiveSelf(), i == tile) << "tile " << i;
+        }
+        const std::string& pistol = AppContext::Config().GetSkillCfgById(HeroSkill::Pistol)->skillName;
+        EXPECT_NE(TextOf(home.Get("gear/weaponText")).find(pistol), std::string::npos);
+        Click(home.Get("start"));
+        AwaitScene();
+        EXPECT_TRUE(Hero().GetSkill(HeroSkill::Pistol));
+        EXPECT_EQ(Hero().Skills().size(), 1u);
+    }
 };
+
+constexpr std::string_view pistolPiece = "5010101";
 
 TEST_F(GameWindows, KeysAndDraggingSteerTheHeroUntilLetGo) {
     EnterLevel(level);
@@ -578,6 +598,23 @@ TEST_F(GameWindows, HomeStartsTheLevelOfARecycledRowWithTheChosenGearAndSwitches
     EXPECT_TRUE(Hero().ExImpulse().has);
     EXPECT_FALSE(Module::Player().BMusic());
     EXPECT_TRUE(Module::Player().BSound());
+}
+
+TEST_F(GameWindows, WithNoWeaponWornHomeMarksThePistolsPieceThoughItComesLast) {
+    RemoveRow("EquipConfig", pistolPiece);
+    AddRow("EquipConfig", {{"iD", std::string(pistolPiece)},
+                           {"name", "Pistol"},
+                           {"type", "1"},
+                           {"subType", "1"},
+                           {"quality", "1"},
+                           {"maxLv", "1"},
+                           {"mainSkillID", std::to_string(HeroSkill::Pistol)}});
+    ExpectHomeShowsThePistolThatTheBattleGives(6);
+}
+
+TEST_F(GameWindows, WithNoWeaponWornAndNoPieceOfThePistolHomeMarksNoTileAndTellsOfThePistol) {
+    RemoveRow("EquipConfig", pistolPiece);
+    ExpectHomeShowsThePistolThatTheBattleGives(-1);
 }
 
 TEST_F(GameWindows, EachEquipmentSkillBringsItsEffectOntoTheField) {
