@@ -115,14 +115,12 @@ void UIHome::ShowKind(EEnterGameType newKind) {
     kind = newKind;
     for (int i = 0; i < std::ssize(tabs); ++i) tabs[i]->GetNode().Get("chosen").SetActive(i == EnumValue(kind));
 
-    levels.clear();
+    levels = ChapterManager::LevelsOf(kind);
     selected = 0;
-    for (const LevelConfigData& level : AppContext::Config().AllLevel()) {
-        if (level.lvType != kind) continue;
-        if (level.id == Module::Chapter().BattleLvId()) selected = static_cast<int>(levels.size()) + IsCleared(level);
-        levels.push_back(&level);
-    }
     const int count = static_cast<int>(levels.size());
+    for (int i = 0; i < count; ++i) {
+        if (levels[i]->id == Module::Chapter().BattleLvId()) selected = i + IsCleared(*levels[i]);
+    }
     selected = std::max(std::min(selected, count - 1), 0);
     noLevels->SetActive(levels.empty());
 
