@@ -1,5 +1,7 @@
 // The module's windows in real battles, worked by pointer and keys as a player would.
 
+#include <set>
+
 #include "battle/MoveManager.h"
 #include "battle/hero/Role.h"
 #include "battle/level/WindowPayloads.h"
@@ -25,6 +27,7 @@
 #include "weapons/PlayerSkill.h"
 #include "weapons/UIBaseSkill.h"
 #include "weapons/equipment/CircleGuard.h"
+#include "weapons/equipment/EquipSkill.h"
 #include "weapons/equipment/SkillBoom.h"
 #include "weapons/equipment/SkillFire.h"
 
@@ -642,6 +645,13 @@ TEST_F(GameWindows, EachEquipmentSkillBringsItsEffectOntoTheField) {
         EnterArena();
         skills[i].provoke();
         EXPECT_TRUE(RunUntil([&] { return skills[i].count() > 0; }, 3)) << pieces[i]->name;
+        // What the skill says it makes, as the content check looks their rows up, is what came.
+        std::set<int> said;
+        for (const auto& skill : Hero().EquipSkills())
+            std::ranges::copy(skill->Bullets(), std::inserter(said, said.end()));
+        std::set<int> came;
+        for (const EquipBullet* bullet : Living<EquipBullet>()) came.insert(bullet->Id());
+        EXPECT_EQ(came, said) << pieces[i]->name;
     }
 }
 
