@@ -1,4 +1,5 @@
-// Slips that only one part of the content check finds: each stands for that part, which no other check would miss.
+// Slips that only one part of the content check finds: without that part, the build lets each through or tells it
+// otherwise.
 
 #include "engine/core/Strings.h"
 #include "publish/ContentSlips.h"

@@ -202,7 +202,7 @@ void UIHome::AddChoice(int slot, int piece, const Sprite* icon, std::string desc
 /// first piece that gives it, if any, is marked.
 void UIHome::ShowEquipment() {
     const bool noWeapon = Module::Equip().GetWearEquipId(EquipManager::weaponSlot) == EquipManager::nothing;
-    const int starting = Player::StartingWeaponId();
+    const int starting = noWeapon ? Player::StartingWeaponId() : 0;
     if (noWeapon) {
         const HeroSkillConfigData* weapon = AppContext::Config().GetSkillCfgById(starting);
         weaponText->text = weapon ? Headed(weapon->skillName, weapon->skilltxt) : "";
