@@ -16,19 +16,29 @@ namespace {
 
 constexpr size_t mostOffers = 3;
 
+constexpr int pairSlots = 3;  // the slots 1 to 3 of a level row
+
 void AddAtt(int limit, Property parameter, int index, int skillBase, std::vector<int>& attList) {
     const int attribute = EnumValue(parameter);
     if (attribute >= 0 && Saved<LevelData>().GetSkillAttGetCnt(skillBase, attribute) < limit) attList.push_back(index);
 }
 
-/// The slots of the weapon's next level whose attributes may still be taken.
-std::vector<int> OpenSlots(const HeroSkillConfigData& weapon) {
-    const int id = weapon.skillID;
-    const HeroSkillLevelConfigData& next = UIBaseSkill::LevelRow(weapon, Saved<LevelData>().GetSkillLv(id) + 1);
+int LimitOf(const HeroSkillConfigData& weapon, int slot) {
+    switch (slot) {
+        case 1: return weapon.limit1;
+        case 2: return weapon.limit2;
+        default: return weapon.limit3;
+    }
+}
+
+/// Of the slots that the weapon's `level` offers, those of 1 to 3 whose attributes may still be taken.
+std::vector<int> OpenSlots(const HeroSkillConfigData& weapon, int level, const std::vector<int>& offered) {
+    const HeroSkillLevelConfigData& row = UIBaseSkill::LevelRow(weapon, level);
     std::vector<int> slots;
-    AddAtt(weapon.limit1, next.parameter1, 1, id, slots);
-    AddAtt(weapon.limit2, next.parameter2, 2, id, slots);
-    AddAtt(weapon.limit3, next.parameter3, 3, id, slots);
+    for (const int slot : offered) {
+        if (slot == WeaponOffer::onlyAttribute) continue;
+        AddAtt(LimitOf(weapon, slot), Util::GetProperty(row, slot), slot, weapon.skillID, slots);
+    }
     return slots;
 }
 
@@ -66,6 +76,17 @@ const HeroSkillLevelConfigData& UIBaseSkill::LevelRow(const HeroSkillConfigData&
                       fmt::format("its level {} is the level row of its skillID + {}", level, level));
 }
 
+std::vector<int> UIBaseSkill::SlotsOffered(const HeroSkillConfigData& weapon, int level) {
+    const HeroSkillLevelConfigData& row = LevelRow(weapon, level);
+    std::vector<int> slots;
+    for (int slot = 1; slot <= pairSlots; ++slot) {
+        if (EnumValue(Util::GetProperty(row, slot)) >= 0) slots.push_back(slot);
+    }
+    // The weapon's level 1 tells whether it has single attributes, at every level.
+    if (LevelRow(weapon, 1).parameterOnly != Property::None) slots.push_back(WeaponOffer::onlyAttribute);
+    return slots;
+}
+
 void UIBaseSkill::ListCandidates() {
     using GameSkillConfig::RollSkillRatio;
     canSelectSkillList.clear();
@@ -98,8 +119,10 @@ size_t UIBaseSkill::Draw(int total) const {
 
 bool UIBaseSkill::OfferLevel(const HeroSkillConfigData& weapon) {
     const int id = weapon.skillID;
-    const std::vector<int> slots = OpenSlots(weapon);
-    const bool hasOnly = LevelRow(weapon, 1).parameterOnly != Property::None;
+    const int next = Saved<LevelData>().GetSkillLv(id) + 1;
+    const std::vector<int> offered = SlotsOffered(weapon, next);
+    const std::vector<int> slots = OpenSlots(weapon, next, offered);
+    const bool hasOnly = std::ranges::find(offered, WeaponOffer::onlyAttribute) != offered.end();
     const auto earlier = std::ranges::find(showSkillList, id, &WeaponOffer::id);
 
     bool single = false;

@@ -39,6 +39,10 @@ public:
     /// The row of a weapon's `level`, whose attributes are offered when the weapon stands one below it, and of
     /// level 1, which tells whether the weapon has single attributes. None there is a MissingRow.
     static const HeroSkillLevelConfigData& LevelRow(const HeroSkillConfigData& weapon, int level);
+    /// The slots whose attributes an offer of the weapon's `level` may name, before the limits of what the battle has
+    /// taken: each of 1 to 3 that the level's row fills, then WeaponOffer::onlyAttribute when the weapon has single
+    /// attributes. A level row that is not there is a MissingRow.
+    static std::vector<int> SlotsOffered(const HeroSkillConfigData& weapon, int level);
 
     int type = 1;
     std::vector<WeaponOffer> showSkillList;

@@ -1,10 +1,13 @@
 // The module's windows in real battles, worked by pointer and keys as a player would.
 
+#include <set>
+
 #include "battle/MoveManager.h"
 #include "battle/hero/Role.h"
 #include "battle/level/WindowPayloads.h"
 #include "data/AutoGenerate/EconomyRows.h"
 #include "data/AutoGenerate/WeaponRows.h"
+#include "data/ConfigManager.h"
 #include "data/HeroSkill.h"
 #include "engine/io/Json.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +27,7 @@
 #include "weapons/PlayerSkill.h"
 #include "weapons/UIBaseSkill.h"
 #include "weapons/equipment/CircleGuard.h"
+#include "weapons/equipment/EquipSkill.h"
 #include "weapons/equipment/SkillBoom.h"
 #include "weapons/equipment/SkillFire.h"
 
@@ -100,7 +104,26 @@ protected:
     }
 
     bool timeDown = false;
+
+    /// With no weapon worn, the home window marks the tile `tile` (or none, when -1) and tells of the pistol, and the
+    /// battle that it starts gives the pistol.
+    void ExpectHomeShowsThePistolThatTheBattleGives(int tile) {
+        Boot();
+        Node& home = Open(UIConfig::UIHome);
+        const Node& tiles = home.Get("gear/weaponRow");
+        for (int i = 0; i < tiles.ChildCount(); ++i) {
+            EXPECT_EQ(tiles.Child(i).Get("chosen").ActiveSelf(), i == tile) << "tile " << i;
+        }
+        const std::string& pistol = AppContext::Config().GetSkillCfgById(HeroSkill::Pistol)->skillName;
+        EXPECT_NE(TextOf(home.Get("gear/weaponText")).find(pistol), std::string::npos);
+        Click(home.Get("start"));
+        AwaitScene();
+        EXPECT_TRUE(Hero().GetSkill(HeroSkill::Pistol));
+        EXPECT_EQ(Hero().Skills().size(), 1u);
+    }
 };
+
+constexpr std::string_view pistolPiece = "5010101";
 
 TEST_F(GameWindows, KeysAndDraggingSteerTheHeroUntilLetGo) {
     EnterLevel(level);
@@ -580,6 +603,23 @@ TEST_F(GameWindows, HomeStartsTheLevelOfARecycledRowWithTheChosenGearAndSwitches
     EXPECT_TRUE(Module::Player().BSound());
 }
 
+TEST_F(GameWindows, WithNoWeaponWornHomeMarksThePistolsPieceThoughItComesLast) {
+    RemoveRow("EquipConfig", pistolPiece);
+    AddRow("EquipConfig", {{"iD", std::string(pistolPiece)},
+                           {"name", "Pistol"},
+                           {"type", "1"},
+                           {"subType", "1"},
+                           {"quality", "1"},
+                           {"maxLv", "1"},
+                           {"mainSkillID", std::to_string(HeroSkill::Pistol)}});
+    ExpectHomeShowsThePistolThatTheBattleGives(6);
+}
+
+TEST_F(GameWindows, WithNoWeaponWornAndNoPieceOfThePistolHomeMarksNoTileAndTellsOfThePistol) {
+    RemoveRow("EquipConfig", pistolPiece);
+    ExpectHomeShowsThePistolThatTheBattleGives(-1);
+}
+
 TEST_F(GameWindows, EachEquipmentSkillBringsItsEffectOntoTheField) {
     const auto hitBy = [](PlayerDamageType type) {
         return [type] { Hero().RequestTick([type](float) { Hero().AddDamage(4, type); }); };
@@ -605,6 +645,13 @@ TEST_F(GameWindows, EachEquipmentSkillBringsItsEffectOntoTheField) {
         EnterArena();
         skills[i].provoke();
         EXPECT_TRUE(RunUntil([&] { return skills[i].count() > 0; }, 3)) << pieces[i]->name;
+        // What the skill says it makes, as the content check looks their rows up, is what came.
+        std::set<int> said;
+        for (const auto& skill : Hero().EquipSkills())
+            std::ranges::copy(skill->Bullets(), std::inserter(said, said.end()));
+        std::set<int> came;
+        for (const EquipBullet* bullet : Living<EquipBullet>()) came.insert(bullet->Id());
+        EXPECT_EQ(came, said) << pieces[i]->name;
     }
 }
 

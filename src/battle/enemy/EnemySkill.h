@@ -1,6 +1,8 @@
 /// The base of the monsters' skills. A skill group owns it and plays it in a window of the group's time axis.
 #pragma once
 
+#include <optional>
+
 #include "battle/entity/Skill.h"
 
 namespace horde {
@@ -17,6 +19,10 @@ public:
     virtual void OnFinish() {}
     /// For the first skill of a monster's death group.
     virtual void OnDieTrigger() {}
+
+    /// The id of the monster that the skill has the level bring to its master's aid; none for a skill that calls none.
+    /// Answers once InitParam has run.
+    virtual std::optional<int> CalledMonster() const { return std::nullopt; }
 
     /// The master, which must be a monster.
     Enemy& Monster() const;

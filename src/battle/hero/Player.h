@@ -154,6 +154,10 @@ public:
     static const EquipSkillConfigData& SkillOf(const EquipConfigData& piece);
     /// The weapon that a piece worn in the weapon slot gives, with which a battle starts. None is a MissingRow.
     static const HeroSkillConfigData& WeaponOf(const EquipConfigData& piece);
+    /// The id of the weapon with which a fresh battle starts: that of the piece worn in the weapon slot, or
+    /// HeroSkill::Unequipped when none is worn. The home window shows it as the hero's. Needs no battle; the row of a
+    /// worn piece's weapon that is not there is a MissingRow.
+    static int StartingWeaponId();
     void ApplyEquipSkill(const EquipSkillConfigData& skill);
     const std::vector<std::unique_ptr<EquipSkill>>& EquipSkills() const { return _equipSkills; }
     /// Whether the SkillTimer slot is ready. If so, its cooldown starts.

@@ -3,6 +3,7 @@
 #include "battle/hero/Player.h"
 #include "data/AutoGenerate/Databases.h"
 #include "data/ConfigManager.h"
+#include "data/HeroSkill.h"
 #include "data/MissingRow.h"
 #include "engine/core/OrderedMap.h"
 #include "framework/AppContext.h"
@@ -16,6 +17,7 @@ namespace horde {
 namespace {
 
 constexpr int equipmentSlots = 6;
+constexpr int weaponSlot = 1;            // its piece gives the starting weapon
 constexpr float auraSlowSeconds = 0.1f;  // renewed in every frame inside the aura
 
 const EquipConfigData& EquipRow(int equipId) {
@@ -67,6 +69,13 @@ const EquipSkillConfigData& Player::SkillOf(const EquipConfigData& piece) {
 const HeroSkillConfigData& Player::WeaponOf(const EquipConfigData& piece) {
     return RequireRow(AppContext::Config().GetSkillCfgById(piece.mainSkillID), EquipConfigDatabase::DATA_PATH, piece.iD,
                       "mainSkillID", piece.mainSkillID, HeroSkillConfigDatabase::DATA_PATH);
+}
+
+int Player::StartingWeaponId() {
+    MainEquipManager& equip = AppContext::Equip();
+    const int worn = equip.GetWearEquipId(weaponSlot);
+    return worn > 0 ? WeaponOf(Require(equip.GetEquipCfg(worn), "row of the worn weapon")).skillID
+                    : HeroSkill::Unequipped;
 }
 
 void Player::ApplyEquipSkill(const EquipSkillConfigData& skill) {

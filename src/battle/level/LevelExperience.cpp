@@ -12,13 +12,11 @@
 #include "data/AutoGenerate/Databases.h"
 #include "data/ConfigManager.h"
 #include "data/EquipEffects.h"
-#include "data/HeroSkill.h"
 #include "data/records/LevelData.h"
 #include "framework/AppContext.h"
 #include "framework/CoroutineManager.h"
 #include "framework/Debug.h"
 #include "framework/GameConfig.h"
-#include "framework/managers/MainEquipManager.h"
 #include "framework/managers/MainEventManager.h"
 #include "framework/managers/MainPlayerManager.h"
 #include "framework/managers/MainUIManager.h"
@@ -26,21 +24,12 @@
 namespace horde {
 namespace {
 
-constexpr int weaponSlot = 1;
-
 // Real seconds before a free offer.
 constexpr float firstOfferDelay = 1;
 constexpr float nextOfferDelay = 0.5f;
 
 int Talent(EEvolutionAtt att) {
     return ToInt(AppContext::Player().GetTalentAtt(att, 1));
-}
-
-int FirstWeapon() {
-    MainEquipManager& equip = AppContext::Equip();
-    const int worn = equip.GetWearEquipId(weaponSlot);
-    return worn > 0 ? Player::WeaponOf(Require(equip.GetEquipCfg(worn), "row of the worn weapon")).skillID
-                    : HeroSkill::Unequipped;
 }
 
 bool CanOfferNewWeapon(const LevelData& record) {
@@ -152,7 +141,7 @@ void LevelManager::InitSkill() {
     const bool resumed = !info.allSkill.empty();
     DropLostWeapons();
     if (!info.allSkill.empty()) return;
-    Record().AddSkill(FirstWeapon(), Property::None, Property::None);
+    Record().AddSkill(Player::StartingWeaponId(), Property::None, Property::None);
     if (resumed) return;  // it lost every weapon it had, and starts again from the first with what else it holds
     info.selectSkillCnt = GameConfig::FreeSelectSkill + Talent(EEvolutionAtt::SelectSkill);
     info.battleGetSkillCnt = Talent(EEvolutionAtt::GetSkill) + (IsChallenge() ? GameConfig::MainChallengeSkillCnt : 0);

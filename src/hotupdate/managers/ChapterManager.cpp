@@ -72,6 +72,26 @@ void ChapterManager::ChapterComplete(bool) {
     Chapters().Save(true);
 }
 
+namespace {
+
+bool IsListed(EEnterGameType kind, const LevelConfigData& level) {
+    return level.lvType == kind;
+}
+
+}  // namespace
+
+std::vector<const LevelConfigData*> ChapterManager::LevelsOf(EEnterGameType kind) {
+    std::vector<const LevelConfigData*> listed;
+    for (const LevelConfigData& level : AppContext::Config().AllLevel()) {
+        if (IsListed(kind, level)) listed.push_back(&level);
+    }
+    return listed;
+}
+
+bool ChapterManager::IsFought(EEnterGameType kind, const LevelConfigData& level) {
+    return IsListed(kind, level) || (kind == EEnterGameType::Common && level.id == GameConfig::MinLv);
+}
+
 bool ChapterManager::HasSavedBattle() const {
     return !Saved<LevelData>().AllSkills().empty() && WhyNotResumable(BattleType(), BattleLvId()).empty();
 }

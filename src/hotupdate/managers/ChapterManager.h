@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/records/ChapterData.h"
 #include "data/records/PlayerData.h"
@@ -10,6 +11,8 @@
 #include "hotupdate/managers/Passive.h"
 
 namespace horde {
+
+struct LevelConfigData;
 
 class ChapterManager final : public Passive<MainChapterManager> {
 public:
@@ -30,6 +33,12 @@ public:
     /// daily-gold battle is fought on the daily level and any other on the selected chapter.
     void EnterGame(EEnterGameType enterType, int lvId, bool showSwitch) override;
     void ChapterComplete(bool isGM) override;
+
+    /// The levels that the home window lists under the tab of `kind`, in their table's order.
+    static std::vector<const LevelConfigData*> LevelsOf(EEnterGameType kind);
+    /// Whether a battle of `kind` can be fought on `level`: the home window lists it under that tab, or it is a new
+    /// player's first battle, a common one on the chapter that a fresh record selects, whatever the level's own kind.
+    static bool IsFought(EEnterGameType kind, const LevelConfigData& level);
 
     bool HasSavedBattle() const;
     void ResumeBattle(bool showSwitch) { EnterGame(BattleType(), BattleLvId(), showSwitch); }

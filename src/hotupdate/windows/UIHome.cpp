@@ -115,14 +115,12 @@ void UIHome::ShowKind(EEnterGameType newKind) {
     kind = newKind;
     for (int i = 0; i < std::ssize(tabs); ++i) tabs[i]->GetNode().Get("chosen").SetActive(i == EnumValue(kind));
 
-    levels.clear();
+    levels = ChapterManager::LevelsOf(kind);
     selected = 0;
-    for (const LevelConfigData& level : AppContext::Config().AllLevel()) {
-        if (level.lvType != kind) continue;
-        if (level.id == Module::Chapter().BattleLvId()) selected = static_cast<int>(levels.size()) + IsCleared(level);
-        levels.push_back(&level);
-    }
     const int count = static_cast<int>(levels.size());
+    for (int i = 0; i < count; ++i) {
+        if (levels[i]->id == Module::Chapter().BattleLvId()) selected = i + IsCleared(*levels[i]);
+    }
     selected = std::max(std::min(selected, count - 1), 0);
     noLevels->SetActive(levels.empty());
 
@@ -200,13 +198,24 @@ void UIHome::AddChoice(int slot, int piece, const Sprite* icon, std::string desc
     choices.push_back({slot, piece, std::move(description), &tile.Get("chosen")});
 }
 
-/// With no weapon worn, the hero takes the first.
+/// With no weapon worn, the hero takes the weapon that a fresh battle gives, whose words are shown, and the tile of the
+/// first piece that gives it, if any, is marked.
 void UIHome::ShowEquipment() {
+    const bool noWeapon = Module::Equip().GetWearEquipId(EquipManager::weaponSlot) == EquipManager::nothing;
+    const int starting = noWeapon ? Player::StartingWeaponId() : 0;
+    if (noWeapon) {
+        const HeroSkillConfigData* weapon = AppContext::Config().GetSkillCfgById(starting);
+        weaponText->text = weapon ? Headed(weapon->skillName, weapon->skilltxt) : "";
+    }
+    bool marked = false;  // the tile of the starting weapon
     for (const Choice& choice : choices) {
         const bool isWeapon = choice.slot == EquipManager::weaponSlot;
-        const int worn = Module::Equip().GetWearEquipId(choice.slot);
-        const bool chosen =
-            isWeapon && worn == EquipManager::nothing ? &choice == &choices.front() : choice.piece == worn;
+        bool chosen = choice.piece == Module::Equip().GetWearEquipId(choice.slot);
+        if (isWeapon && noWeapon) {
+            const EquipConfigData* piece = Module::Equip().GetEquipCfg(choice.piece);
+            chosen = !marked && piece && piece->mainSkillID == starting;
+            marked = marked || chosen;
+        }
         choice.frame->SetActive(chosen);
         if (chosen) (isWeapon ? weaponText : skillText)->text = choice.description;
     }

@@ -64,12 +64,16 @@ public:
         bPauseOther = true;
     }
 
+    std::optional<int> CalledMonster() const override {
+        return Require(skillParam, "parameters of a call").Int(SkillParam::callMonsterId);
+    }
+
 private:
     void Act() override {
         Monster().PlayCall(1);
-        GameContext::Level().BossCallHelp(
-            skillParam->Int(SkillParam::callMonsterId), skillParam->Int(SkillParam::callMonsterCnt),
-            skillParam->Value(SkillParam::callInterval), skillParam->Value(SkillParam::disInterval));
+        GameContext::Level().BossCallHelp(*CalledMonster(), skillParam->Int(SkillParam::callMonsterCnt),
+                                          skillParam->Value(SkillParam::callInterval),
+                                          skillParam->Value(SkillParam::disInterval));
     }
 
     const ParamMap* skillParam = nullptr;

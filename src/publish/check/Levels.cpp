@@ -5,8 +5,8 @@
 #include "battle/level/Wave.h"
 #include "data/ConfigManager.h"
 #include "framework/AppContext.h"
-#include "framework/GameConfig.h"
 #include "framework/managers/MainChapterManager.h"
+#include "hotupdate/managers/ChapterManager.h"
 #include "publish/check/Check.h"
 #include "publish/check/Stage.h"
 
@@ -21,12 +21,6 @@ std::string_view NameOf(EEnterGameType kind) {
         case EEnterGameType::Challenge: return "challenge";
         default: return "gold";
     }
-}
-
-/// As the home window lists a level, under the tab of its type; and a new player's first battle is a common one of
-/// the first chapter.
-bool Offers(EEnterGameType kind, const LevelConfigData& level) {
-    return level.lvType == kind || (kind == EEnterGameType::Common && level.id == GameConfig::MinLv);
 }
 
 /// Each level in each kind of battle that offers it, made as Enter makes it: its rows, its curve and its waves. What
@@ -126,7 +120,7 @@ void CheckLevels(const Stage& stage, const LoadedTables& tables, Problems& probl
     LevelCheck check(tables, problems);
     for (const LevelConfigData& level : stage.Config()->AllLevel()) {
         for (const EEnterGameType kind : battleKinds) {
-            if (!Offers(kind, level)) continue;
+            if (!ChapterManager::IsFought(kind, level)) continue;
             const std::string place = fmt::format(
                 "{} row {}, in its {} battle", tables.FileOf(LevelConfigDatabase::DATA_PATH), level.id, NameOf(kind));
             Make(

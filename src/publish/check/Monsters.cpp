@@ -79,9 +79,9 @@ public:
                     Tell("{}.id: {} makes no skill, and the monster never does it", path, skill.id);
                     continue;
                 }
-                ++made;
+                const EnemySkill& madeSkill = *group.Skills()[made++];
                 if (skill.Type() == ESkillType::Barrage) CheckCurtainsOf(skill, path);
-                if (skill.Type() == ESkillType::Call) CheckCalled(skill, path);
+                if (const std::optional<int> called = madeSkill.CalledMonster()) CheckCalled(*called, path);
             }
         }
     }
@@ -108,8 +108,7 @@ private:
     }
 
     /// As the boss's helpers are made.
-    void CheckCalled(const SkillData& skill, const std::string& path) {
-        const int called = skill.Params().Int(SkillParam::callMonsterId);
+    void CheckCalled(int called, const std::string& path) {
         if (AppContext::Config().GetMonsterCfgById(called)) return;
         Tell("{}.paramDic.callMonsterId: {} names no row of {}", path, called, monsterFile);
     }

@@ -10,8 +10,6 @@
 namespace horde {
 namespace {
 
-constexpr int slots = 4;  // three to choose from, and the single one
-
 /// One weapon as a battle makes it: by the factory, from its rows; and for a weapon that is offered, each level that
 /// an offer leads to up to the top, with the words for each attribute that a card shows, and the super that the top
 /// level becomes. The rows that each level adds are read only through these rows, and a missing one adds nothing.
@@ -32,7 +30,7 @@ void MakeWeapon(const LoadedTables& tables, const HeroSkillConfigData& row, Prob
             tables, place,
             [&] {
                 const HeroSkillLevelConfigData& offered = UIBaseSkill::LevelRow(row, level);
-                for (int slot = 1; slot <= slots; ++slot) {
+                for (const int slot : UIBaseSkill::SlotsOffered(row, level)) {
                     const Property attribute = Util::GetProperty(offered, slot);
                     if (attribute != Property::None) Util::DescriptionOf(attribute, offered.skillID, slot);
                 }
