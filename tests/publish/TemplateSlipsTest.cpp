@@ -29,6 +29,10 @@ TEST_F(TemplateSlips, NumbersOutsideTheirRangeAndKeysThatNothingReadsAreRefused)
              copy.Edit("templates/maps/MapBase.json", "\"columns\": 1, \"rows\": 30", "\"columns\": 1, \"rows\": 3000");
          },
          "/templates/maps/Map1.json: children.leftWall.components.Tiling.rows: 3000 is above 200, "},
+        // The hero's sparks, placed one by one in every frame that draws them.
+        {[](const ContentCopy& copy) { copy.Edit("templates/hero/Player.json", "\"count\": 6,", "\"count\": 60000,"); },
+         "/templates/hero/Player.json: children.markers.children.huixue.components.Particles.count: 60000 is above "
+         "10000, the most particles that a frame is measured for"},
         // A record within a component took a misspelt member, or a class, without a word.
         {[](const ContentCopy& copy) { copy.Edit("templates/ui/Digits.json", "\"glyphs\"", "\"glyph\""); },
          "/templates/ui/Digits.json: components.ImageText.font.glyph: no such field"},
