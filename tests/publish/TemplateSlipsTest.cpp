@@ -2,6 +2,8 @@
 
 #include "engine/scene/Register.h"
 #include "publish/ContentSlips.h"
+#include "support/EngineFixture.h"
+#include "support/FailureOf.h"
 
 namespace horde {
 namespace {
@@ -47,6 +49,42 @@ TEST_F(TemplateSlips, NumbersOutsideTheirRangeAndKeysThatNothingReadsAreRefused)
          "/scenes/Game.json: chidlren: a scene's top holds only its children"},
     };
     ExpectEachRefused(slips);
+}
+
+/// A record as a component's field list declares it: a count, a speed and a list of sizes, with their ranges.
+struct Ranged {
+    int count = 1;
+    float speed = 1;
+    std::vector<float> sizes{1};
+
+    HORDE_FIELDS(count, speed, sizes)
+    HORDE_RANGES(HORDE_RANGE(count, Bound{1, "the fewest"}), HORDE_RANGE(speed, Bound{0.5, "the slowest"}, {}),
+                 HORDE_RANGE(sizes, Bound{0, "the least"}).Count(Bound{1, "the fewest"}, Bound{2, "the most"}))
+};
+
+using TemplateBinding = EngineFixture;
+
+TEST_F(TemplateBinding, OnlyTheBuildRefusesAValueOutsideItsRangeAndNamesIt) {
+    Node& node = Node::Create("ranged");
+    const auto bind = [&](const char* text) {
+        return FailureOf([&] {
+            Ranged ranged;
+            UnderJsonPlace("ranged", [&] { BindField(node, Json::Parse(text), ranged); });
+        });
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"count": 0})", "ranged.count: 0 is below 1, the fewest"},
+        {R"({"speed": 0.1})", "ranged.speed: 0.1 is below 0.5, the slowest"},
+        {R"({"sizes": [1, -0.25]})", "ranged.sizes: -0.25 is below 0, the least"},
+        {R"({"sizes": []})", "ranged.sizes: the list holds 0 values, fewer than 1, the fewest"},
+        {R"({"sizes": [1, 2, 3]})", "ranged.sizes: the list holds 3 values, more than 2, the most"},
+        {R"({"count": 1, "speed": 0.5, "sizes": [0, 2]})", "no failure"},
+    };
+    {
+        const TemplateSlipsRefused refused;
+        for (const auto& [text, message] : cases) EXPECT_EQ(bind(text), message) << text;
+    }
+    for (const auto& [text, message] : cases) EXPECT_EQ(bind(text), "no failure") << text;
 }
 
 TEST(TemplateRanges, TheDocsListEachRangeThatAComponentDeclares) {

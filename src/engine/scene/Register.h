@@ -2,7 +2,7 @@
 ///
 /// A template sets the fields of the class's field list: plain values as in JSON; Node*, component pointers and their
 /// Handles by a path from the component's own node; sprites, sounds, materials and shaders by name; and vectors and
-/// records of these.
+/// records of these. The build refuses a number outside the range that the class declares beside its fields.
 #pragma once
 
 #include "engine/core/FieldRanges.h"
@@ -68,17 +68,17 @@ public:
 
 namespace detail {
 
-/// Fails with the range's refusal of the value, if it has one.
-void RefuseOutside(const FieldRange& range, double value);
+/// Fails with the range's refusal of the value, if it has one; `written` is the value as its own type prints it.
+void RefuseOutside(const FieldRange& range, double value, std::string_view written);
 void RefuseOutside(const FieldRange& range, size_t count);
 
 template <class T>
 void RefuseOutside(const FieldRange& range, const T& value) {
     if constexpr (isNumber<T>) {
-        RefuseOutside(range, static_cast<double>(value));
+        RefuseOutside(range, static_cast<double>(value), fmt::format("{}", value));
     } else if constexpr (isNumberList<T>) {
         RefuseOutside(range, value.size());
-        for (const auto& element : value) RefuseOutside(range, static_cast<double>(element));
+        for (const auto& element : value) RefuseOutside(range, element);
     }
 }
 

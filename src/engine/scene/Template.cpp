@@ -231,8 +231,8 @@ bool TemplateSlipsRefused::Active() {
     return templateSlipsRefused > 0;
 }
 
-void detail::RefuseOutside(const FieldRange& range, double value) {
-    if (std::string refusal = range.Refusal(value, fmt::format("{}", value)); !refusal.empty()) Fail("{}", refusal);
+void detail::RefuseOutside(const FieldRange& range, double value, std::string_view written) {
+    if (std::string refusal = range.Refusal(value, written); !refusal.empty()) Fail("{}", refusal);
 }
 
 void detail::RefuseOutside(const FieldRange& range, size_t count) {
