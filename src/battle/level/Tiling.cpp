@@ -6,7 +6,16 @@ namespace horde {
 /// Repeats the sprite of its node's MeshRenderer over a rectangle around the node: the ground and walls of a map.
 class Tiling final : public Component {
 public:
+    static constexpr double maxTiles = 200;  // along either side
+
+    Vector2 size{1};
+    int columns = 1;
+    int rows = 1;
+
     HORDE_MORE_FIELDS(Component, size, columns, rows)
+    // Each tile is a quad of the map's mesh: 200 by 200 of them add 8 MB, 1000 by 1000 more than the whole game.
+    HORDE_RANGES(HORDE_RANGE(columns, {}, Bound{maxTiles, "the most tiles along a side that a map is measured for"}),
+                 HORDE_RANGE(rows, {}, Bound{maxTiles, "the most tiles along a side that a map is measured for"}))
 
 private:
     void OnCreate() override {
@@ -20,10 +29,6 @@ private:
             }
         }
     }
-
-    Vector2 size{1};
-    int columns = 1;
-    int rows = 1;
 };
 
 HORDE_COMPONENT(Tiling);

@@ -2,6 +2,7 @@
 /// number and age, so nothing is simulated, and the game's random source is left alone.
 #pragma once
 
+#include "engine/core/FieldRanges.h"
 #include "engine/render/Drawable.h"
 
 namespace horde {
@@ -29,6 +30,8 @@ public:
     float simulationSpeed = 1;
 
     HORDE_MORE_FIELDS(Drawable, duration, loop, count, lifeTime, radius, speed, drift, size, simulationSpeed)
+    // Placing 10,000 takes about 0.5 ms a frame, as long as a whole battle frame of 300 monsters; 100,000 take 6 ms.
+    HORDE_RANGES(HORDE_RANGE(count, {}, Bound{10000, "the most particles that a frame is measured for"}))
 
 private:
     void OnEnable() override { time = 0; }

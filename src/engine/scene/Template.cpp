@@ -132,6 +132,7 @@ public:
         Complete(
             file.native(), roots,
             [&] {
+                if (TemplateSlipsRefused::Active()) RefuseUnread(description);
                 ForEachIn(description, "children", [&](const std::string& name, const Json& root) {
                     Populate(*roots.emplace_back(&Node::Create(name)), root);
                 });
@@ -154,6 +155,13 @@ public:
     }
 
 private:
+    /// The game takes only the children of a scene's top, so a node's member there would be dropped.
+    static void RefuseUnread(const Json& scene) {
+        scene.ForEachMember([](const std::string& key, const Json&) {
+            if (key != "children" && key != "extends") Fail("a scene's top holds only its children");
+        });
+    }
+
     static void Complete(const std::string& source, const std::vector<Node*>& tops, const Callback& build,
                          Then then = Then::Begin) {
         try {
@@ -204,6 +212,40 @@ private:
         for (Node* child : node.Children()) UnderJsonPlace("children." + child->name, [&] { Bind(*child); });
     }
 };
+
+namespace {
+
+int templateSlipsRefused = 0;  // the guards that live
+
+}  // namespace
+
+TemplateSlipsRefused::TemplateSlipsRefused() {
+    ++templateSlipsRefused;
+}
+
+TemplateSlipsRefused::~TemplateSlipsRefused() {
+    --templateSlipsRefused;
+}
+
+bool TemplateSlipsRefused::Active() {
+    return templateSlipsRefused > 0;
+}
+
+void detail::RefuseOutside(const FieldRange& range, double value, std::string_view written) {
+    if (std::string refusal = range.Refusal(value, written); !refusal.empty()) Fail("{}", refusal);
+}
+
+void detail::RefuseOutside(const FieldRange& range, size_t count) {
+    if (std::string refusal = range.CountRefusal(count, "the list"); !refusal.empty()) Fail("{}", refusal);
+}
+
+std::vector<std::pair<std::string_view, const FieldRange*>> TemplateRanges() {
+    std::vector<std::pair<std::string_view, const FieldRange*>> ranges;
+    for (const auto& [name, type] : Classes()) {
+        for (const FieldRange& range : type.ranges) ranges.emplace_back(name, &range);
+    }
+    return ranges;
+}
 
 bool RegisterComponentClass(std::string_view name, ComponentClass type) {
     return Classes().emplace(name, std::move(type)).second;

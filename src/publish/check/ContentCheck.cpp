@@ -1,6 +1,7 @@
 #include "publish/check/ContentCheck.h"
 
 #include "engine/io/JsonText.h"
+#include "engine/scene/Register.h"
 #include "publish/check/Check.h"
 #include "publish/check/Stage.h"
 
@@ -8,6 +9,7 @@ namespace horde {
 
 std::vector<std::string> ContentProblems(const Path& content, const TableSources& sources) {
     const RepeatedKeysRefused refused;  // in every template, scene, clip and skill file that the check reads
+    const TemplateSlipsRefused slips;   // in every template and scene
     Problems problems;
     const LoadedTables tables(content / "tables", sources, problems);
     const Stage stage(content, tables);

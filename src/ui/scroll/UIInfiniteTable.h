@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "engine/core/FieldRanges.h"
 #include "engine/scene/Node.h"
 
 namespace horde {
@@ -78,6 +79,7 @@ public:
 
     HORDE_MORE_FIELDS(Component, mLayout, mColumns, mSpcaing, mTopSpcaing, mAddLength, mItemTemplate, mIsAnimation,
                       mTempDataCount)
+    HORDE_RANGES(HORDE_RANGE(mColumns, Bound{1, "the fewest that a list can lay its rows in"}))
 
 private:
     void OnCreate() override { Init(); }
