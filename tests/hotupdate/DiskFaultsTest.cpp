@@ -355,6 +355,13 @@ protected:
         EXPECT_TRUE(notices[1].starts_with("The new game data cannot be stored, so it is played without being kept: "))
             << notices[1];
         EXPECT_TRUE(notices[1].ends_with(Fault::complaint)) << notices[1];
+        // The splash may go before the notice can be read, so it stays on a while.
+        ASSERT_TRUE(RunUntil([] { return !GameApp::Instance().splash; }));
+        Node& line = *GameApp::Instance().diskNoticeLine;
+        EXPECT_TRUE(line.ActiveSelf());
+        EXPECT_EQ(line.Get("text").GetComponent<Text>().text, notices[1]);
+        RunFor(10);
+        EXPECT_FALSE(line.ActiveSelf());
         Mend();
         EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == oldPack);
         EXPECT_TRUE(TemporaryFilesOf(PackUtil::StoredPack()).empty());
@@ -402,6 +409,8 @@ TEST_F(PackOnFaultyDisk, ThatIsNearlyFullAtTheFirstStartIsWaitedForWithTheReason
     EXPECT_EQ(PackUtil::Get(GameApp::moduleEntry), newModule);
     EXPECT_EQ(PacksFetched(), 1);
     EXPECT_EQ(notices.back(), tagline) << testing::PrintToString(notices);
+    ASSERT_TRUE(RunUntil([] { return !GameApp::Instance().splash; }));
+    EXPECT_FALSE(GameApp::Instance().diskNoticeLine->ActiveSelf()) << "the disk took the pack in the end";
 }
 
 constexpr int levelUpLevel = 990001;

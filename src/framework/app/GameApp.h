@@ -81,12 +81,13 @@ public:
 
     Handle<UISplash> splash;
     Handle<UIEntry> uiEntry;
-    Handle<Node> network;       // the network tip
-    Handle<Node> UISyncTime;    // the sync overlay
-    Handle<Node> UICatalog;     // the developer chooser
-    Handle<Node> windowCanvas;  // the root under which the module puts its windows
+    Handle<Node> network;         // the network tip
+    Handle<Node> UISyncTime;      // the sync overlay
+    Handle<Node> UICatalog;       // the developer chooser
+    Handle<Node> diskNoticeLine;  // says `diskNotice` for a while once the splash has gone
+    Handle<Node> windowCanvas;    // the root under which the module puts its windows
 
-    HORDE_MORE_FIELDS(Component, splash, uiEntry, network, UISyncTime, UICatalog, windowCanvas)
+    HORDE_MORE_FIELDS(Component, splash, uiEntry, network, UISyncTime, UICatalog, diskNoticeLine, windowCanvas)
 
 private:
     void OnCreate() override;
@@ -99,6 +100,8 @@ private:
     void BindChooser();
     void StartGame();
     void ShowSyncOverlay(bool bShow);
+    /// The splash showed the notice only as long as the start took, which may be too short to read.
+    Task ShowDiskNotice();
     /// Runs a step of the start. Its exception still ends the routine, but marks the start as stopped first.
     Task Stoppable(Task step);
     void InitContext(const HotModule& assembly);
