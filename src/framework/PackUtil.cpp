@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -24,6 +25,7 @@ constexpr int64_t headerStart = 1 + intSize;
 constexpr int64_t fileDataSize = 2 * intSize;
 
 Index packIndex;
+std::optional<std::string> heldPack;  // indexed in place of the stored pack
 
 /// The integer at `offset`, each of its bytes XORed with `key`.
 int IntAt(std::string_view bytes, size_t offset, char key = 0) {
@@ -169,6 +171,7 @@ void wbunit(std::string& file, char byte, char key) {
 
 std::string prepare(const Path& path) {
     packIndex.clear();
+    heldPack.reset();
     std::string bytes = ReadBytes(path);
     if (bytes.empty()) return bytes;
     packIndex = ReadHeader(bytes, path.string());
@@ -187,8 +190,15 @@ std::string InMemory::Get(std::string_view name) const {
     return BlockData(std::string_view(bytes).substr(found->second.start, found->second.length));
 }
 
+void Hold(std::string bytes) {
+    Index index = ReadHeader(bytes, "held in memory");
+    packIndex = std::move(index);
+    heldPack = std::move(bytes);
+}
+
 std::string Get(std::string_view name) {
     const FileData place = GetData(name);
+    if (heldPack) return BlockData(std::string_view(*heldPack).substr(place.start, place.length));
     const Path path = StoredPack();
     std::ifstream file(path, std::ios::binary);
     char key = 0;

@@ -65,7 +65,10 @@ private:
     NameMap<FileData> index;
 };
 
-/// An entry's data. Always reads the stored pack, whichever file was indexed.
+/// Indexes a pack held in memory, which `Get` then reads in place of the stored one until the next `prepare`: the pack
+/// of a run whose disk cannot take it. A damaged pack throws and leaves the index as it was.
+void Hold(std::string bytes);
+/// An entry's data. Reads the held pack when there is one, else the stored pack, whichever file was indexed.
 std::string Get(std::string_view name);
 FileData GetData(std::string_view name);
 bool ContainFile(std::string_view name);

@@ -27,8 +27,8 @@ std::string PackDigest(std::string_view bytes) {
 }
 
 std::optional<std::string> PackDigestNamedBy(std::string_view text) {
-    const std::optional<std::string> utf8 = FromMarkedUtf16(text);
-    std::string_view written = Trim(WithoutByteOrderMark(Trim(utf8 ? *utf8 : text)));
+    const std::string whole = WrittenText(text);
+    std::string_view written = whole;
     // The line of a digest tool: the digest, a blank, then a blank or a "*" (read as text or as bytes), and the name.
     if (const size_t blank = written.find(' '); blank != std::string_view::npos) {
         const std::string_view mode = written.substr(blank + 1, 1);

@@ -18,6 +18,7 @@
 #include "desktop/net/LocalServer.h"
 #include "engine/io/Json.h"
 #include "support/EngineFixture.h"
+#include "support/FailureOf.h"
 #include "support/ScriptedPorts.h"
 
 namespace horde {
@@ -596,6 +597,28 @@ TEST(SettingsFile, AFaultIsNamedByItsKey) {
     EXPECT_EQ(ReadSettingsFile(file).value().maxPackBytes, Settings().maxPackBytes);
     ReplaceFile(file, sound + R"(, "reportAddress": "https://a/r", "maxPackBytes": 5000000000})");
     EXPECT_EQ(ReadSettingsFile(file).value().maxPackBytes, 5'000'000'000);
+}
+
+TEST(SettingsFile, AnAddressThatIsWrongOrMissingIsToldApartFromOneOfTheWrongKind) {
+    const TemporaryFolder folder;
+    const Path file = folder.path / "settings.json";
+    const std::string sound = R"("contentAddress": "https://a/game", "timeAddress": "https://a/t")";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("contentAddress": "https://cdn.example.com/my game", "timeAddress": "https://a/t", "reportAddress": "https://a/r")",
+         R"(contentAddress: "https://cdn.example.com/my game" is not an address: it holds a blank, which an address )"
+         R"(writes as %20)"},
+        {sound + R"(, "reportAddress": "https://a/game/report.php ")",
+         R"(reportAddress: "https://a/game/report.php " is not an address: it begins or ends with a blank)"},
+        {sound + R"(, "reportAddress": "https//a/r")", R"(reportAddress: "https//a/r" is not an address)"},
+        {sound, "reportAddress: missing, and the game needs contentAddress, timeAddress and reportAddress"},
+        {sound + R"(, "reportAddress": "")", "reportAddress: empty, where an address is needed"},
+        {sound + R"(, "reportAddress": "http://example.com/r")",
+         R"(reportAddress: "http://example.com/r": expected an https address, or an http address of this machine)"},
+    };
+    for (const auto& [members, message] : cases) {
+        ReplaceFile(file, "{" + members + "}");
+        EXPECT_EQ(FailureOf([&] { ReadSettingsFile(file); }), file.string() + ": " + message) << members;
+    }
 }
 
 TEST(AnalyticsFile, ThatCannotBeWrittenIsSaidOnceForEachOutage) {

@@ -53,6 +53,29 @@ TEST_F(ServerTimeTest, IsUnknownUntilAWholeNumberArrivesAndThenRunsInScaledTime)
     EXPECT_EQ(time.SafeSecond(), 1002);
 }
 
+// As a script that an editor saved sends it: the mark and the line's end around the number. A fraction is no whole
+// number of seconds, and the log quotes it, mark and all, so that the operator sees what the server sent.
+TEST_F(ServerTimeTest, ReadsAMarkAndBlanksAroundTheNumberAndQuotesAnAnswerThatItCannotRead) {
+    ports.host.methods.erase("Login");
+    std::vector<std::string> bodies{
+        "\xEF\xBB\xBF"
+        "1700000000.5\r\n",
+        "\xEF\xBB\xBF 1700000000\r\n"};
+    ports.http.server = [&](WebRequest& request) {
+        request.body = bodies.front();
+        if (bodies.size() > 1) bodies.erase(bodies.begin());
+    };
+    Launch();
+    NetworkTime& time = NetworkTime::Instance();
+    time.StartSyncTime();
+    ASSERT_TRUE(RunUntil([&] { return time.Second() != -1; }));
+    EXPECT_EQ(time.Second(), 1'700'000'000);
+    const std::string log = ReadText(dataFolder.path / "log.txt");
+    EXPECT_NE(log.find(R"(failed: the answer "\ufeff1700000000.5\r\n" is no whole number of seconds)"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(ServerTimeTest, TakesSecondsPastTheYear2038) {
     ports.host.methods.erase("Login");
     std::string body;

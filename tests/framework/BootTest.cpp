@@ -215,7 +215,7 @@ TEST_F(BootTest, TheLogSaysWhyAnAddressFailsOnceForEachOutageAndWhenItAnswersAga
     EXPECT_EQ(lines(time + " answers again, after "), 2);
     EXPECT_EQ(lines(digest + " failed: Couldn't connect to server" + untilAnswered), 1);
     EXPECT_EQ(lines(digest + " answers again, after 2 failed attempts"), 1);
-    EXPECT_EQ(lines(time + " failed: the answer is no whole number of seconds" + untilAnswered), 1);
+    EXPECT_EQ(lines(time + " failed: the answer \"soon\" is no whole number of seconds" + untilAnswered), 1);
     EXPECT_EQ(lines(pack + " failed: timed out: no whole answer within 30 s" + untilAnswered), 1);
     EXPECT_EQ(lines(pack + " answers again, after 4 failed attempts"), 1);
     EXPECT_EQ(lines(report + " failed: HTTP status 502" + untilAnswered), 1);

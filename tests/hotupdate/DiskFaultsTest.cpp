@@ -13,11 +13,14 @@
 #include "data/records/LevelData.h"
 #include "data/records/PlayerData.h"
 #include "engine/io/Json.h"
+#include "engine/io/Preferences.h"
 #include "framework/AppContext.h"
 #include "framework/Debug.h"
 #include "framework/GameConfig.h"
+#include "framework/Localization.h"
 #include "framework/PackUtil.h"
 #include "framework/app/GameApp.h"
+#include "framework/app/UISplash.h"
 #include "hotupdate/managers/DataManager.h"
 #include "support/BattleFixture.h"
 #include "support/GameFixture.h"
@@ -259,6 +262,8 @@ public:
         EXPECT_TRUE(said[0].starts_with(beginning) && said[0].ends_with(Fault::complaint)) << said[0];
     }
 
+    const std::vector<std::string>& All() const { return said; }
+
 private:
     std::vector<std::string> said;
     const Lifetime listening;
@@ -284,58 +289,128 @@ TYPED_TEST(FaultyDisk, IsSaidOnceAndLeavesTheLastSaveWholeUntilItIsMended) {
     EXPECT_EQ(FromJson<PlayerInfo>(records.Get("PlayerData")).playerName, "2");
 }
 
-/// A new pack arrives over an old one, and the disk refuses it.
+/// A new pack arrives, and the disk refuses it: over an old one, or on the first start.
 class PackOnFaultyDisk : public GameFixture {
 protected:
     PackOnFaultyDisk() {
         ReplaceFile(PackUtil::StoredPack(), oldPack);
-        pack = MakePack(tables, std::string(200'000, 'm'), privateKey);
+        Preferences::SetInt("Language", EnumValue(Language::English));  // as the first start that stored the pack did
+        pack = MakePack(tables, newModule, privateKey);
     }
 
-    /// The fault strikes as the new pack arrives, and lasts for a while.
+    /// The fault strikes as the new pack arrives, and lasts until `Mend`.
     template <class Fault, class... Arguments>
     void LaunchAndStrike(const Arguments&... arguments) {
-        std::optional<Fault> fault;
         ports.http.server = [&](WebRequest& request) {
             Serve(request);
-            if (request.url.ends_with(GameApp::remotePack) && !fault) fault.emplace(dataFolder.path, arguments...);
+            if (request.url.ends_with(GameApp::remotePack) && !fault)
+                fault = std::make_shared<Fault>(dataFolder.path, arguments...);
         };
         Launch();
-        RunFor(10 * GameConfig::networkWait);
+        RunWatching([] { return false; }, 10 * GameConfig::networkWait);
         EXPECT_TRUE(fault);
-        fault.reset();
-        ports.http.server = [this](WebRequest& request) { Serve(request); };
-        EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == oldPack);
-        EXPECT_TRUE(TemporaryFilesOf(PackUtil::StoredPack()).empty());
     }
 
-    /// The fault has been said once, and the start goes on with the new pack now that it is gone. The pack was kept,
-    /// not fetched again, meanwhile.
+    /// Steps until `done`, and meanwhile notes each new line that the splash shows beside its progress.
+    bool RunWatching(const std::function<bool()>& done, float seconds = 10) {
+        return RunUntil(
+            [&] {
+                const Handle<UISplash>& splash = GameApp::Instance().splash;
+                if (splash) {
+                    const std::string& line = splash->txtTipsText().text;
+                    if (notices.empty() || notices.back() != line) notices.push_back(line);
+                }
+                return done();
+            },
+            seconds);
+    }
+
+    void Mend() {
+        fault.reset();
+        ports.http.server = [this](WebRequest& request) { Serve(request); };
+    }
+
+    int PacksFetched() const {
+        return std::ranges::count_if(ports.http.answered,
+                                     [](const WebRequest& r) { return r.url.ends_with(GameApp::remotePack); });
+    }
+    /// The lines of the log's errors that begin so.
+    int SaidErrors(std::string_view beginning) const {
+        return std::ranges::count_if(errors.All(),
+                                     [&](const std::string& line) { return line.starts_with(beginning); });
+    }
+
+    /// A folder that played before plays on while the fault lasts, with the new pack, which is checked and the one
+    /// served, from memory; the old one stays stored, and the next start fetches the new one again.
     template <class Fault>
-    void ExpectTheStartToHaveWaited() {
-        EXPECT_FALSE(AppContext::IsReady());
-        errors.ExpectOne<Fault>("Cannot store the pack, and will try again: ");
-        ASSERT_TRUE(RunUntil([] { return AppContext::IsReady(); }));
-        EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == pack);
-        EXPECT_EQ(std::ranges::count_if(ports.http.answered,
-                                        [](const WebRequest& r) { return r.url.ends_with(GameApp::remotePack); }),
+    void ExpectToPlayTheNewPackUnstored() {
+        ASSERT_TRUE(AppContext::IsReady());
+        EXPECT_EQ(PackUtil::Get(GameApp::moduleEntry), newModule);
+        EXPECT_EQ(SaidErrors("Cannot store the new pack, so this run plays it from memory, and the next start "
+                             "fetches it again: "),
                   1);
+        EXPECT_EQ(SaidErrors("Cannot store"), 1);
+        ASSERT_EQ(notices.size(), 2u) << testing::PrintToString(notices);
+        EXPECT_EQ(notices[0], tagline);
+        EXPECT_TRUE(notices[1].starts_with("The new game data cannot be stored, so it is played without being kept: "))
+            << notices[1];
+        EXPECT_TRUE(notices[1].ends_with(Fault::complaint)) << notices[1];
+        // The splash may go before the notice can be read, so it stays on a while.
+        ASSERT_TRUE(RunUntil([] { return !GameApp::Instance().splash; }));
+        Node& line = *GameApp::Instance().diskNoticeLine;
+        EXPECT_TRUE(line.ActiveSelf());
+        EXPECT_EQ(line.Get("text").GetComponent<Text>().text, notices[1]);
+        RunFor(10);
+        EXPECT_FALSE(line.ActiveSelf());
+        Mend();
+        EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == oldPack);
+        EXPECT_TRUE(TemporaryFilesOf(PackUtil::StoredPack()).empty());
+        EXPECT_EQ(PacksFetched(), 1);
     }
 
     const std::string oldPack = MakePack(tables, "old module", privateKey);
+    const std::string newModule = std::string(200'000, 'm');
+    static constexpr std::string_view tagline = "Keep moving. Your weapons do the rest.";
     const Said errors{LogKind::Error};
+    std::shared_ptr<void> fault;
+    std::vector<std::string> notices;
 };
 
-TEST_F(PackOnFaultyDisk, ThatIsNearlyFullIsSaidOnceAndTheStartWaitsForIt) {
-    constexpr rlim_t roomForTheLogButNotThePack = 100'000;
+constexpr rlim_t roomForTheLogButNotThePack = 100'000;
+
+TEST_F(PackOnFaultyDisk, ThatIsNearlyFullOverAnOldPackLetsTheNewOneBePlayedWithoutStoringIt) {
     LaunchAndStrike<FullDisk>(roomForTheLogButNotThePack);
-    ExpectTheStartToHaveWaited<FullDisk>();
+    ExpectToPlayTheNewPackUnstored<FullDisk>();
 }
 
 /// The log is refused too, which costs its lines and nothing else.
-TEST_F(PackOnFaultyDisk, ThatIsReadOnlyIsSaidOnceAndTheStartWaitsForIt) {
+TEST_F(PackOnFaultyDisk, ThatIsReadOnlyOverAnOldPackLetsTheNewOneBePlayedWithoutStoringIt) {
     LaunchAndStrike<ReadOnlyDisk>();
-    ExpectTheStartToHaveWaited<ReadOnlyDisk>();
+    ExpectToPlayTheNewPackUnstored<ReadOnlyDisk>();
+}
+
+/// With no pack to play, the start waits for the disk, and the splash says why; once there is room, it goes on with
+/// the pack that it kept in hand.
+TEST_F(PackOnFaultyDisk, ThatIsNearlyFullAtTheFirstStartIsWaitedForWithTheReasonOnTheSplash) {
+    std::filesystem::remove(PackUtil::StoredPack());
+    LaunchAndStrike<FullDisk>(roomForTheLogButNotThePack);
+    EXPECT_FALSE(AppContext::IsReady());
+    ASSERT_EQ(notices.size(), 2u) << testing::PrintToString(notices);
+    EXPECT_TRUE(notices[1].starts_with("Waiting for the disk to take the game data, which it refuses: cannot "))
+        << notices[1];
+    EXPECT_TRUE(notices[1].ends_with(FullDisk::complaint)) << notices[1];
+    EXPECT_FALSE(GameApp::Instance().network->ActiveSelf()) << "the network is not what is wrong";
+    EXPECT_EQ(SaidErrors("Cannot store the pack, and will try again: "), 1);
+    EXPECT_EQ(SaidErrors("Cannot store"), 1);
+
+    Mend();
+    ASSERT_TRUE(RunWatching([] { return AppContext::IsReady(); }));
+    EXPECT_TRUE(ReadBytes(PackUtil::StoredPack()) == pack);
+    EXPECT_EQ(PackUtil::Get(GameApp::moduleEntry), newModule);
+    EXPECT_EQ(PacksFetched(), 1);
+    EXPECT_EQ(notices.back(), tagline) << testing::PrintToString(notices);
+    ASSERT_TRUE(RunUntil([] { return !GameApp::Instance().splash; }));
+    EXPECT_FALSE(GameApp::Instance().diskNoticeLine->ActiveSelf()) << "the disk took the pack in the end";
 }
 
 constexpr int levelUpLevel = 990001;

@@ -67,6 +67,10 @@ std::string Encode(const WebRequest::Form& form) {
 
 }  // namespace
 
+bool IsAddress(const std::string& url) {
+    return !PartOf(url, CURLUPART_SCHEME).empty() && !PartOf(url, CURLUPART_HOST).empty();
+}
+
 bool IsAllowedAddress(const std::string& url) {
     const std::string scheme = PartOf(url, CURLUPART_SCHEME);
     return scheme == "https" || (scheme == "http" && IsLoopback(url));

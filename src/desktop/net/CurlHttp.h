@@ -8,6 +8,8 @@
 
 namespace horde {
 
+/// Whether the text reads as an address at all, with a scheme and a host, whatever its kind.
+bool IsAddress(const std::string& url);
 /// Https anywhere; plain http to this machine only.
 bool IsAllowedAddress(const std::string& url);
 

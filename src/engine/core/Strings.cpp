@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
 #include <utf8.h>
 
 namespace horde {
@@ -119,6 +120,16 @@ std::optional<std::string> FromMarkedUtf16(std::string_view bytes) {
     } catch (const utf8::exception&) {
         return std::nullopt;  // a lone half of a surrogate pair
     }
+}
+
+std::string WrittenText(std::string_view bytes) {
+    const std::optional<std::string> utf8 = FromMarkedUtf16(bytes);
+    return std::string(Trim(WithoutByteOrderMark(Trim(utf8 ? *utf8 : bytes))));
+}
+
+std::string QuotedStart(std::string_view text, size_t bytes) {
+    const std::string_view shown = text.substr(0, bytes);
+    return fmt::format("{:?}{}", shown, shown.size() < text.size() ? "…" : "");
 }
 
 }  // namespace horde

@@ -45,5 +45,10 @@ std::optional<size_t> FindInvalidUtf8(std::string_view text);
 /// A text in UTF-16 that opens with its byte-order mark, in either byte order, as UTF-8 without the mark. None for a
 /// text without that mark, and for one that is not whole UTF-16.
 std::optional<std::string> FromMarkedUtf16(std::string_view bytes);
+/// A short text as an editor or a script may save it: UTF-16 with its mark becomes UTF-8, and a byte-order mark and the
+/// blanks around it go.
+std::string WrittenText(std::string_view bytes);
+/// The first `bytes` of a text, quoted and escaped for a log line, with "…" after it when the text goes on.
+std::string QuotedStart(std::string_view text, size_t bytes);
 
 }  // namespace horde

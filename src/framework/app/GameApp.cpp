@@ -8,6 +8,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/AppContext.h"
 #include "framework/Bridge.h"
 #include "framework/Debug.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr int tweenCapacity = 200;
 constexpr int sequenceCapacity = 100;
 constexpr int anyLevel = -1;
+constexpr float diskNoticeSeconds = 8;  // long enough to read a notice that names a file
 
 bool IsDeveloperDevice() {
     return std::filesystem::exists(Engine::Current().folders.persistent / "cert.txt");
@@ -182,7 +184,17 @@ void GameApp::showLoadingError(bool flag) {
 }
 
 void GameApp::HideSplash() {
-    if (UISplash* window = std::exchange(splash, nullptr).Get()) window->Hide();
+    UISplash* window = std::exchange(splash, nullptr).Get();
+    if (!window) return;
+    window->Hide();
+    if (!diskNotice.empty()) StartRoutine(ShowDiskNotice());
+}
+
+Task GameApp::ShowDiskNotice() {
+    diskNoticeLine->Get("text").GetComponent<Text>().text = diskNotice;
+    diskNoticeLine->SetActive(true);
+    co_await RealSeconds(diskNoticeSeconds);
+    diskNoticeLine->SetActive(false);
 }
 
 void GameApp::ShowSwitch(bool bShow, Callback callback) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,15 +76,18 @@ public:
     float loadingPro = 0;
     /// A step of the start has ended in an exception, and the start will go no further.
     bool stopped = false;
+    /// Why the disk holds the start up, or why the pack that is played is not kept; empty when all is well.
+    std::string diskNotice;
 
     Handle<UISplash> splash;
     Handle<UIEntry> uiEntry;
-    Handle<Node> network;       // the network tip
-    Handle<Node> UISyncTime;    // the sync overlay
-    Handle<Node> UICatalog;     // the developer chooser
-    Handle<Node> windowCanvas;  // the root under which the module puts its windows
+    Handle<Node> network;         // the network tip
+    Handle<Node> UISyncTime;      // the sync overlay
+    Handle<Node> UICatalog;       // the developer chooser
+    Handle<Node> diskNoticeLine;  // says `diskNotice` for a while once the splash has gone
+    Handle<Node> windowCanvas;    // the root under which the module puts its windows
 
-    HORDE_MORE_FIELDS(Component, splash, uiEntry, network, UISyncTime, UICatalog, windowCanvas)
+    HORDE_MORE_FIELDS(Component, splash, uiEntry, network, UISyncTime, UICatalog, diskNoticeLine, windowCanvas)
 
 private:
     void OnCreate() override;
@@ -96,6 +100,8 @@ private:
     void BindChooser();
     void StartGame();
     void ShowSyncOverlay(bool bShow);
+    /// The splash showed the notice only as long as the start took, which may be too short to read.
+    Task ShowDiskNotice();
     /// Runs a step of the start. Its exception still ends the routine, but marks the start as stopped first.
     Task Stoppable(Task step);
     void InitContext(const HotModule& assembly);
@@ -114,9 +120,11 @@ private:
     bool NamesADigest(std::string_view text, std::string_view source);
     /// Whether the served digest text names a pack of that digest. Why not is said once in a run.
     bool IsServedDigest(std::string_view digest, std::string_view source);
+    /// Stores a checked pack, or, when the disk refuses it, waits for the disk or plays the pack from memory.
+    Task StorePack(std::string& datas, std::string_view md5);
     /// Stores the pack with its digest in the form that this build writes, whatever form the server gave.
-    /// False when the disk refuses the pack, which is said once in a run.
-    bool TryToStorePack(std::string_view datas, std::string_view md5);
+    /// Why the disk refuses the pack, when it does.
+    static std::optional<std::string> TryToStorePack(std::string_view datas, std::string_view md5);
     static void unZipLua(std::string_view datas, std::string_view md5);
 
     // GameAppCallbacks.cpp
@@ -127,6 +135,7 @@ private:
     int errorCount = 0;
     bool bDownloadLua = false;
     bool storeFailing = false;  // the disk has refused the pack in this run, and that has been said
+    bool packInMemory = false;  // the disk refused the new pack, which is played from memory in this run
     // Why a stored or a downloaded pack was refused has been said in this run.
     bool storedRefusalSaid = false;
     bool downloadRefusalSaid = false;

@@ -33,8 +33,7 @@ Path StoredDigest() {
 
 /// The start of a served text, quoted, for the log.
 std::string Excerpt(std::string_view text) {
-    const std::string_view shown = text.substr(0, shownDigestBytes);
-    return fmt::format("{:?}{}", shown, shown.size() < text.size() ? "…" : "");
+    return QuotedStart(text, shownDigestBytes);
 }
 
 float RefetchWait(int refusals) {
@@ -136,7 +135,7 @@ Task GameApp::LoadSupplements() {
 Task GameApp::DownloadHot() {
     co_await CheckRemotePack();
     co_await DownloadPack();
-    PackUtil::prepare(PackUtil::StoredPack());
+    if (!packInMemory) PackUtil::prepare(PackUtil::StoredPack());
     Debug::Log("下载代码完成");
 }
 
@@ -188,9 +187,8 @@ Task GameApp::DownloadPack() {
         const bool served = IsServedDigest(digest, address);
         if (served && IsWhole(request->body, address, downloadRefusalSaid)) {
             UpdateLoadingState(GameLoadingState::LoadingHotFix, supplementsShare + downloadShare);
-            // Kept in hand until the disk takes it: fetching it again would not make room.
-            while (!TryToStorePack(request->body, digest)) co_await ShowErrorAndWait();
             showLoadingError(false);
+            co_await StorePack(request->body, digest);
             co_return;
         }
         // Let go of the body first: the check that follows may read the stored pack whole.
@@ -232,16 +230,37 @@ bool GameApp::IsServedDigest(std::string_view digest, std::string_view source) {
     return false;
 }
 
-bool GameApp::TryToStorePack(std::string_view datas, std::string_view md5) {
+Task GameApp::StorePack(std::string& datas, std::string_view md5) {
+    // Kept in hand until the disk takes it: fetching it again would not make room.
+    while (const std::optional<std::string> refusal = TryToStorePack(datas, md5)) {
+        // A folder that holds a pack has played, and plays on: the old pack is still whole and stays stored, and the
+        // next start, finding its digest, fetches the new one again.
+        if (std::filesystem::exists(PackUtil::StoredPack())) {
+            Debug::LogDiskError(fmt::format(
+                "Cannot store the new pack, so this run plays it from memory, and the next start fetches it again: {}",
+                *refusal));
+            diskNotice =
+                fmt::format("The new game data cannot be stored, so it is played without being kept: {}", *refusal);
+            PackUtil::Hold(std::move(datas));
+            packInMemory = true;
+            co_return;
+        }
+        // The first start has nothing else to play, and waits for the disk as for the network.
+        if (!std::exchange(storeFailing, true)) {
+            Debug::LogDiskError(fmt::format("Cannot store the pack, and will try again: {}", *refusal));
+        }
+        diskNotice = fmt::format("Waiting for the disk to take the game data, which it refuses: {}", *refusal);
+        co_await Seconds(GameConfig::networkWait);
+    }
+    diskNotice.clear();
+}
+
+std::optional<std::string> GameApp::TryToStorePack(std::string_view datas, std::string_view md5) {
     try {
         unZipLua(datas, md5);
-        return true;
+        return std::nullopt;
     } catch (const std::exception& failure) {
-        // A full or read-only disk: the old pack is still whole, and the start waits for the disk as for the network.
-        if (!std::exchange(storeFailing, true)) {
-            Debug::LogDiskError(fmt::format("Cannot store the pack, and will try again: {}", failure.what()));
-        }
-        return false;
+        return failure.what();
     }
 }
 

@@ -11,6 +11,12 @@
 #include "framework/app/Lasting.h"
 
 namespace horde {
+namespace {
+
+// Of an answer that is no time, the log shows this much: a wrong page may be served.
+constexpr size_t shownAnswerBytes = 100;
+
+}  // namespace
 
 NetworkTime& NetworkTime::Instance() {
     return Lasting<NetworkTime>();
@@ -59,8 +65,12 @@ Task NetworkTime::SyncTime() {
         GameApp::Instance().OnSyncTime();
         const std::shared_ptr<WebRequest> request = WebRequest::Get(url, Settings::Current().TextBounds());
         co_await UntilDone(request);
-        const std::optional<int64_t> seconds = ParseInt64(request->body);
-        if (request->Succeeded() && !seconds) request->error = "the answer is no whole number of seconds";
+        // Read as a digest is: a script saved by an editor may open with a byte-order mark.
+        const std::optional<int64_t> seconds = ParseInt64(WrittenText(request->body));
+        if (request->Succeeded() && !seconds) {
+            request->error = fmt::format("the answer {} is no whole number of seconds",
+                                         QuotedStart(request->body, shownAnswerBytes));
+        }
         Outages::Note(*request);
         if (request->Succeeded()) {
             Synchronised(*seconds);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float barWidth = 750;
 constexpr float stoppedFontSize = 22;  // a usual log path fits on one row; a longer one adds rows above it
+constexpr float noticeFontSize = 20;   // a notice names a file, and takes a few rows
 
 std::string_view PhaseText(GameLoadingState state) {
     switch (state) {
@@ -41,6 +42,12 @@ void UISplash::UpdateLoading() {
     } else {
         loadingTextText().text = phase.empty() ? "" : fmt::format("{}{}%", phase, percent);
     }
+    // What holds the start up, or what it plays without, in place of the tagline while it lasts.
+    Text& tips = txtTipsText();
+    if (!tagline) tagline.emplace(tips.text, tips.fontSize);
+    const bool notice = !app.diskNotice.empty();
+    tips.text = notice ? app.diskNotice : tagline->first;
+    tips.fontSize = notice ? noticeFontSize : tagline->second;
 }
 
 void UISplash::UpdateVersion(std::string_view text) {

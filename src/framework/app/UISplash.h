@@ -1,6 +1,10 @@
 /// Covers the screen until the first scene is ready, and shows the phase and progress that GameApp publishes.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "framework/app/AutoUISplash.h"
 
 namespace horde {
@@ -22,6 +26,8 @@ public:
 private:
     void OnStart() override { UpdateLoading(); }
     void OnLateUpdate() override { UpdateLoading(); }
+
+    std::optional<std::pair<std::string, float>> tagline;  // the tips line as the scene set it, with its font size
 };
 
 }  // namespace horde
