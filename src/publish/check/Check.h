@@ -59,6 +59,10 @@ void CheckWindows(const Stage& stage, const LoadedTables& tables, Problems& prob
 void CheckLevels(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// Every template and scene, built as the game builds them, and the templates that rows name. On the stage's engine.
 void CheckTemplates(const Path& content, const LoadedTables& tables, Problems& problems);
+/// Every id that a table's row holds, as its row declares it, where the game's own lookups above have not told it.
+void CheckReferences(const Stage& stage, const LoadedTables& tables, Problems& problems);
+/// The levels of each experience curve, which the level flow reads by their place.
+void CheckCurves(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// The bullet curtains and the monsters' skill files, and each monster's skill groups with what their skills name.
 void CheckMonsters(const Path& content, const Stage& stage, const LoadedTables& tables, Problems& problems);
 
