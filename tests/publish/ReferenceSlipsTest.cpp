@@ -1,6 +1,9 @@
 #include "data/AutoGenerate/Databases.h"
 #include "data/References.h"
+#include "engine/io/Crypto.h"
 #include "publish/ContentSlips.h"
+#include "publish/Pack.h"
+#include "support/FailureOf.h"
 
 namespace horde {
 namespace {
@@ -63,6 +66,40 @@ TEST_F(Publishing, AnIdOrANameThatNamesNothingIsRefusedWithItsCell) {
          "/tables/UIConfig.tsv row UITopInfo, column root: \"Foregrund\" names no layer of template WindowLayers"},
     };
     ExpectEachRefused(slips);
+}
+
+size_t CountOf(std::string_view text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+/// The cause of a slip is told once, and what follows from it is not told as a cause of its own.
+TEST_F(Publishing, ASlipIsToldOnceAndAsItsOwnCause) {
+    struct Case {
+        std::function<void(const ContentCopy&)> make;
+        std::string_view told;
+        std::string_view notTold;
+    };
+    const Case cases[] = {
+        // The weapon and its super both read the bullet row.
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/BulletConfig.tsv", "301010100"); },
+         "/tables/HeroSkillConfig.tsv row 301010100, column skillBulletId: 301010100 names no row of ", ""},
+        // The boss group is there, but its wave is not.
+        {[](const ContentCopy& copy) { copy.RemoveRow("tables/LevelProcessConfig.tsv", "20100107"); },
+         "/tables/LevelGroupConfig.tsv row 201001071, column rushId: 20100107 names no row of ", "monsterType 1"},
+    };
+    const std::string key = Ed25519::MakeKeyPair().privateKey;
+    for (const Case& slip : cases) {
+        const ContentCopy content;
+        slip.make(content);
+        const TemporaryFolder server;
+        const std::string failure = FailureOf([&] { PublishPack(content.path(), "code", key, server.path); });
+        EXPECT_EQ(CountOf(failure, slip.told), 1u) << failure;
+        if (!slip.notTold.empty()) {
+            EXPECT_EQ(CountOf(failure, slip.notTold), 0u) << failure;
+        }
+    }
 }
 
 }  // namespace
