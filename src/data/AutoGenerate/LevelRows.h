@@ -51,7 +51,7 @@ struct LevelConfigData {
     ESoundConfig soundId{};  // the battle's music
     int levelupType = 0;     // the hero's level curve
 
-    HORDE_REFERENCES(HORDE_NAMES(chapter, names::Row("LevelConfig")),
+    HORDE_REFERENCES(HORDE_NAMES(chapter, names::Unread("its chapter, which nothing reads")),
                      HORDE_NAMES(bossId, names::Row("MonsterConfig").None(0)),
                      HORDE_NAMES(soundId, names::Row("SoundConfig")), HORDE_NAMES(levelupType, names::Curve()),
                      HORDE_NAMES(relvId, names::Unread("nothing reads it, nor says what it names")),
