@@ -17,7 +17,7 @@ constexpr std::string_view tableNames[] = {
 #undef HORDE_TABLE_NAME
 };
 
-/// A row's declarations may name only tables that are there, and a key-value table only declares its fields by entry.
+/// A row's declarations may name only tables that are there.
 template <class Row>
 constexpr bool NamesTablesThatAreThere() {
     return std::ranges::all_of(ReferencesOf<Row>(), [](const FieldReference& reference) {
