@@ -1,8 +1,8 @@
 /// What each field of a table that may hold a name holds, declared once beside the row's fields: the id of a row of
-/// another table (or of a curve), the name of a template, a picture or a sound, which the build follows and refuses
-/// when it names nothing; or a number or words that name nothing, with the reason. A misspelt field does not compile,
-/// and a test holds every whole-number and text column to a declaration. The row's key, its first field, is its own
-/// id and needs none.
+/// another table (or of a curve), the name of a template, a picture, a sound, a clip or a window's layer, which the
+/// build follows and refuses when it names nothing; or a number or words that name nothing, with the reason. A misspelt
+/// field does not compile, and a test holds every whole-number and text column to a declaration. The row's key, its
+/// first field, is its own id and needs none.
 ///
 ///     struct Weapon {
 ///         int id = 0;
@@ -80,8 +80,6 @@ struct Target {
         return kind == Names::Row || kind == Names::Curve || kind == Names::Picture || kind == Names::Sound ||
                kind == Names::Clip || kind == Names::Layer;
     }
-    /// "a row of HeroSkillConfig, 0 for none"
-    std::string Text() const;
 
 private:
     constexpr Target NoneIn(int from, int to) const {
