@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/EquipEffects.h"
+#include "data/References.h"
 #include "engine/core/Fields.h"
 
 namespace horde {
@@ -27,6 +28,12 @@ struct EquipConfigData {
     int mute = 0;         // of a piece's skills with the same non-zero value, only the last applies
     int mainSkillID = 0;  // the main weapon that a piece in slot 1 gives
 
+    HORDE_REFERENCES(HORDE_NAMES(skillId, names::Row("EquipSkillConfig").NoneAtOrBelow(0)),
+                     HORDE_NAMES(mainSkillID, names::Row("HeroSkillConfig").None(0)),
+                     HORDE_NUMBERS("a slot, a kind, a quality, a level or a value", type, subType, quality, sQuality,
+                                   maxLv, baseValue, addValue),
+                     HORDE_NUMBERS("a group of skills of which one applies", mute),
+                     HORDE_WORDS("shown to the player, or the designers' notes", name))
     HORDE_FIELDS(iD, name, type, subType, quality, sQuality, skillId, maxLv, baseValue, addValue, mute, mainSkillID)
 };
 
@@ -36,6 +43,7 @@ struct EquipLvConfigData {
     int gold = 0;
     int drawing = 0;
 
+    HORDE_REFERENCES(HORDE_NUMBERS("a cost", gold, drawing))
     HORDE_FIELDS(iD, gold, drawing)
 };
 
@@ -49,6 +57,10 @@ struct EquipSkillConfigData {
     EffectType effect{};
     std::vector<float> param;
 
+    HORDE_REFERENCES(HORDE_WORDS("shown to the player, or the designers' notes", name, notes),
+                     HORDE_NUMBERS("the weapons that it serves, when it fires and what it does: enumerations", target,
+                                   cond, effect))
+
     HORDE_FIELDS(iD, name, notes, target, cond, effect, param)
 };
 
@@ -58,6 +70,7 @@ struct QualitySkillConfigData {
     std::string name;
     std::string notes;
 
+    HORDE_REFERENCES(HORDE_WORDS("shown to the player, or the designers' notes", name, notes))
     HORDE_FIELDS(iD, name, notes)
 };
 
@@ -71,6 +84,10 @@ struct ItemConfigData {
     int subType = 0;
     std::string desc;
 
+    HORDE_REFERENCES(HORDE_NUMBERS("a quality or a kind", quality, subType),
+                     HORDE_WORDS("shown to the player, or the designers' notes", name, desc),
+                     HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")),
+                     HORDE_NUMBERS("a kind of item, which picks where its count is kept", type))
     HORDE_FIELDS(iD, name, quality, icon, type, subType, desc)
 };
 
@@ -79,6 +96,12 @@ struct InitConfigData {
     std::string attr;
     std::vector<int> res;
 
+    // The entries that the records read; the build refuses any other, which nothing would read.
+    HORDE_REFERENCES(HORDE_ENTRY_NAMES("coin", res, names::Number("a count of gold")),
+                     HORDE_ENTRY_NAMES("diamond", res, names::Number("a count of diamonds")),
+                     HORDE_ENTRY_NAMES("love", res, names::Number("a count of energy")),
+                     HORDE_ENTRY_NAMES("items", res, names::Row("ItemConfig").EveryOther()),
+                     HORDE_ENTRY_NAMES("initSkills", res, names::Row("HeroSkillConfig")))
     HORDE_FIELDS(attr, res)
 };
 
@@ -91,6 +114,9 @@ struct MoneyConfigData {
     float price = 0;
     std::string desc;
 
+    HORDE_REFERENCES(HORDE_NUMBERS("a kind or an amount", type, count),
+                     HORDE_WORDS("shown to the player, or the designers' notes", desc),
+                     HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")))
     HORDE_FIELDS(iD, type, icon, count, price, desc)
 };
 
@@ -105,6 +131,9 @@ struct DailyShopConfigData {
     int weight = 0;
     std::string discount;
 
+    HORDE_REFERENCES(HORDE_NAMES(itemId, names::Row("ItemConfig")), HORDE_NAMES(costId, names::Row("ItemConfig")),
+                     HORDE_NUMBERS("a slot, an amount or a weight", grid, count, costCount, weight),
+                     HORDE_WORDS("shown to the player, or the designers' notes", discount))
     HORDE_FIELDS(iD, grid, itemId, count, costId, costCount, weight, discount)
 };
 
@@ -126,6 +155,14 @@ struct GiftConfigData {
     int item4 = 0;
     int count4 = 0;
 
+    HORDE_REFERENCES(HORDE_NAMES(item1, names::Row("ItemConfig").None(0)),
+                     HORDE_NAMES(item2, names::Row("ItemConfig").None(0)),
+                     HORDE_NAMES(item3, names::Row("ItemConfig").None(0)),
+                     HORDE_NAMES(item4, names::Row("ItemConfig").None(0)),
+                     HORDE_NUMBERS("a level, a price or an amount", unlockLv, price1, price2, discount, count1, count2,
+                                   count3, count4),
+                     HORDE_WORDS("shown to the player, or the designers' notes", name),
+                     HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")))
     HORDE_FIELDS(iD, name, unlockLv, icon, price1, price2, discount, item1, count1, item2, count2, item3, count3, item4,
                  count4)
 };
@@ -137,6 +174,8 @@ struct TreasureBoxConfigData {
     int itemId = 0;
     int weight = 0;
 
+    HORDE_REFERENCES(HORDE_NAMES(itemId, names::Row("ItemConfig")),
+                     HORDE_NUMBERS("a kind of box or a weight", type, weight))
     HORDE_FIELDS(iD, type, itemId, weight)
 };
 
@@ -150,6 +189,9 @@ struct TreasurePotConfigData {
     int tenCount = 0;  // for ten
     std::string desc;
 
+    HORDE_REFERENCES(HORDE_NAMES(itemId, names::Row("ItemConfig")), HORDE_NUMBERS("an amount", count, tenCount),
+                     HORDE_WORDS("shown to the player, or the designers' notes", name, desc),
+                     HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")))
     HORDE_FIELDS(iD, name, icon, itemId, count, tenCount, desc)
 };
 
@@ -161,6 +203,8 @@ struct FundPayConfigData {
     int lv = 0;
     int price = 0;
 
+    HORDE_REFERENCES(HORDE_NUMBERS("a kind, a level or a price", type, lv, price),
+                     HORDE_WORDS("shown to the player, or the designers' notes", name))
     HORDE_FIELDS(iD, type, name, lv, price)
 };
 
@@ -176,6 +220,10 @@ struct FundRewConfigData {
     int reward3 = 0;
     int count3 = 0;
 
+    HORDE_REFERENCES(HORDE_NAMES(reward1, names::Row("ItemConfig").None(0)),
+                     HORDE_NAMES(reward2, names::Row("ItemConfig").None(0)),
+                     HORDE_NAMES(reward3, names::Row("ItemConfig").None(0)),
+                     HORDE_NUMBERS("a kind, a level or an amount", type, lv, count1, count2, count3))
     HORDE_FIELDS(iD, type, lv, reward1, count1, reward2, count2, reward3, count3)
 };
 
@@ -192,6 +240,9 @@ struct MonthCardConfigData {
     int addPatrolCnt = 0;
     int addPowerCnt = 0;
 
+    HORDE_REFERENCES(HORDE_NAMES(rewardId, names::Row("ItemConfig").None(0)),
+                     HORDE_NUMBERS("a kind, a price, days, an amount or a bonus", type, price, day, buyRewCnt,
+                                   dailyRewCnt, addPatrolRate, addPatrolCnt, addPowerCnt))
     HORDE_FIELDS(iD, type, price, day, rewardId, buyRewCnt, dailyRewCnt, addPatrolRate, addPatrolCnt, addPowerCnt)
 };
 

@@ -6,6 +6,7 @@
 
 #include "data/MonsterEnums.h"
 #include "data/Playable.h"
+#include "data/References.h"
 #include "engine/core/Fields.h"
 
 namespace horde {
@@ -50,6 +51,27 @@ struct LevelConfigData {
     ESoundConfig soundId{};  // the battle's music
     int levelupType = 0;     // the hero's level curve
 
+    HORDE_REFERENCES(HORDE_NAMES(chapter, names::Unread("its chapter, which nothing reads")),
+                     HORDE_NAMES(bossId, names::Row("MonsterConfig").None(0)),
+                     HORDE_NAMES(soundId, names::Row("SoundConfig")), HORDE_NAMES(levelupType, names::Curve()),
+                     HORDE_NAMES(relvId, names::Unread("nothing reads it, nor says what it names")),
+                     HORDE_NAMES(firstwave, names::Unread("nothing reads it, nor says what it names")),
+                     HORDE_NAMES(secondwave, names::Unread("nothing reads it, nor says what it names")),
+                     HORDE_NAMES(thirdwave, names::Unread("nothing reads it, nor says what it names")),
+                     HORDE_NAMES(drawpatrol, names::Unread("nothing reads it, nor says what it names")),
+                     HORDE_NAMES(equippatrol, names::Unread("nothing reads it, nor says what it names")),
+                     HORDE_NAMES(basereward, names::Unread("rewards, which nothing reads")),
+                     HORDE_NAMES(clearRewrad, names::Unread("rewards, which nothing reads")),
+                     HORDE_NAMES(bossRewardScroll, names::Unread("rewards, which nothing reads")),
+                     HORDE_NAMES(bossRewardEquip, names::Unread("rewards, which nothing reads")),
+                     HORDE_NUMBERS("its place in its chapter, or what a patrol brings", lvId, speciespatrol, expatrol,
+                                   quickequippatrol, quickdrawpatrol),
+                     HORDE_NAMES(map, names::Template("the battle's map")),
+                     HORDE_WORDS("shown to the player, or the designers' notes", levelName, name, extraText, desc),
+                     HORDE_NAMES(bosspic, names::Unread("a picture, which nothing shows")),
+                     HORDE_NAMES(zhanjiepic, names::Unread("a picture, which nothing shows")),
+                     HORDE_NAMES(bossjiepic, names::Unread("a picture, which nothing shows")),
+                     HORDE_NUMBERS("a kind of battle", lvType))
     HORDE_FIELDS(id, lvType, lvId, levelName, chapter, relvId, name, bossId, bosspic, map, minX, minY, mapMinX, mapMinY,
                  mapMaxY, firstwave, secondwave, thirdwave, speciespatrol, expatrol, drawpatrol, equippatrol, extraText,
                  basereward, clearRewrad, quickequippatrol, quickdrawpatrol, bossRewardScroll, bossRewardEquip,
@@ -67,6 +89,8 @@ struct LevelProcessConfigData {
     float dmgRatio = 0;
     float speedRatio = 0;
 
+    HORDE_REFERENCES(HORDE_NAMES(level, names::Row("LevelConfig")),
+                     HORDE_NUMBERS("a wave number, or what nothing reads", wave, hpGrowthCurve))
     HORDE_FIELDS(id, level, wave, startHpRatio, endHpRatio, hpGrowthCurve, dmgRatio, speedRatio)
     // Multiplies the monsters' speed: below 0 they walk away from the hero.
     HORDE_RANGES(HORDE_RANGE(speedRatio, playable::none))
@@ -100,6 +124,12 @@ struct LevelGroupConfigData {
     int node = 0;                  // 1 stops the battle's forward progress, 2 allows it again
     float delay = 0;               // seconds added to startTime for the warning and the first round
 
+    HORDE_REFERENCES(
+        HORDE_NAMES(rushId, names::Row("LevelProcessConfig")), HORDE_NAMES(monsterID, names::Row("MonsterConfig")),
+        HORDE_NUMBERS("a battle second, a count or a progress node", startTime, endTime, groupNum, oneNumMax, oneNumMin,
+                      limitMonsterNum, node),
+        HORDE_NUMBERS("places among the 20 offsets, or the least and most of a round", createPos, boxnum, hpboxnum),
+        HORDE_NUMBERS("a kind of monster, of formation, of road or of warning", monsterType, groupType, groupRoad, tip))
     HORDE_FIELDS(group, rushId, startTime, endTime, monsterID, scaleSize, monsterType, anchorPlayer, createPos,
                  groupType, groupRoad, groupSize, groupNum, oneNumMax, oneNumMin, oneIntervalTime, groupIntervalTime,
                  limitMonsterNum, tip, limitArea, boxnum, hpboxnum, view, node, delay)
@@ -135,6 +165,14 @@ struct MonsterConfigData {
     ESoundConfig dieSoundId{};
     ESoundConfig comeSound{};
 
+    HORDE_REFERENCES(
+        HORDE_NAMES(comeBgm, names::Row("SoundConfig")), HORDE_NAMES(dieSoundId, names::Row("SoundConfig")),
+        HORDE_NAMES(comeSound, names::Row("SoundConfig")),
+        HORDE_NUMBERS("a priority, life, damage or a count", rushlevel, monsterHp, monsterDmg, expnum, coinNum),
+        HORDE_NUMBERS("experience values and their weights", exp, expRatio),
+        HORDE_NAMES(path, names::Template("the monster, an Enemy")), HORDE_NAMES(uiSkPath, names::Picture()),
+        HORDE_WORDS("shown to the player, or the designers' notes", monsterName),
+        HORDE_NUMBERS("a kind of monster, or how it shows a hit", monsterType, monsterloseType))
     HORDE_FIELDS(monsterID, monsterName, path, uiSkPath, monsterType, rushlevel, monsterHp, monsterDmg, monsterSpeed,
                  debuffResistance, knockBackResistance, exp, expRatio, bloodPropRatio, monsterloseType, size, expnum,
                  coinNum, coinMult, comeBgm, dieSoundId, comeSound)
@@ -149,6 +187,7 @@ struct MonsterSkillConfigData {
     float monsterSkillDmgRatio = 0;
     float monsterSkillColdDown = 0;
 
+    HORDE_REFERENCES(HORDE_WORDS("shown to the player, or the designers' notes", monsterSkillName))
     HORDE_FIELDS(monsterSkillID, monsterSkillName, monsterSkillDmgRatio, monsterSkillColdDown)
 };
 
@@ -181,6 +220,14 @@ struct LevelChallengeData {
     std::vector<int> rewards;
     int maxAttackHp = 0;  // cap on the damage of one hit
 
+    HORDE_REFERENCES(HORDE_NAMES(challengeId, names::Row("LevelConfig")), HORDE_NAMES(levelupType, names::Curve()),
+                     HORDE_NAMES(rewards, names::Unread("rewards, which nothing reads")),
+                     HORDE_NUMBERS("life, or a cap on a hit", hp1, hp2, hp3, maxAttackHp),
+                     HORDE_NUMBERS("experience values and their weights", exps1, probability1, exps2, probability2,
+                                   exps3, probability3),
+                     HORDE_NAMES(itemIcon, names::Unread("a picture, which nothing shows")),
+                     HORDE_NAMES(mapIcon, names::Unread("a picture, which nothing shows")),
+                     HORDE_NAMES(mapIconBg, names::Unread("a picture, which nothing shows")))
     HORDE_FIELDS(id, challengeId, levelupType, itemIcon, mapIcon, mapIconBg, hpRate1, hpRate2, hpRate3, atkRate1,
                  atkRate2, atkRate3, buffId1, buffId2, buffId3, hp1, exps1, probability1, hp2, exps2, probability2, hp3,
                  exps3, probability3, rewards, maxAttackHp)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/References.h"
 #include "engine/core/Fields.h"
 
 namespace horde {
@@ -24,6 +25,12 @@ struct ChapterConfigData {
     std::vector<int> reward3;
     std::string desc;
 
+    HORDE_REFERENCES(HORDE_NAMES(reward1, names::Unread("rewards, which nothing reads")),
+                     HORDE_NAMES(reward2, names::Unread("rewards, which nothing reads")),
+                     HORDE_NAMES(reward3, names::Unread("rewards, which nothing reads")),
+                     HORDE_NUMBERS("a kind of time", timeType),
+                     HORDE_WORDS("shown to the player, or the designers' notes", name, desc),
+                     HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")))
     HORDE_FIELDS(iD, name, icon, timeType, reward1, reward2, reward3, desc)
 };
 
@@ -34,6 +41,9 @@ struct LvConfigData {
     std::vector<int> rewards;
     int skillID = 0;
 
+    HORDE_REFERENCES(HORDE_NAMES(skillID, names::Row("HeroSkillConfig").None(0)),
+                     HORDE_NAMES(rewards, names::Unread("rewards, which nothing reads")),
+                     HORDE_NUMBERS("experience", exp))
     HORDE_FIELDS(id, exp, rewards, skillID)
 };
 
@@ -48,6 +58,8 @@ struct EvolutionConfigData {
     int attributeCost = 0;
     int specialAttCost = 0;
 
+    HORDE_REFERENCES(HORDE_NUMBERS("an amount, a level or a cost", attributeVal, lv, attributeCost, specialAttCost),
+                     HORDE_NUMBERS("talents, of the enumeration of talents", attribute, specialAtt))
     HORDE_FIELDS(id, attribute, attributeVal, lv, specialAtt, specialAttVal, attributeCost, specialAttCost)
 };
 
@@ -58,6 +70,10 @@ struct TalentBaseConfigData {
     std::string desc;
     std::string icon;
     std::string attribute;
+
+    HORDE_REFERENCES(HORDE_WORDS("shown to the player, or the designers' notes", name, desc),
+                     HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")),
+                     HORDE_NAMES(attribute, names::Unread("a talent, which nothing reads")))
 
     HORDE_FIELDS(id, name, desc, icon, attribute)
 };
@@ -71,6 +87,9 @@ struct HeadConfigData {
     int type = 0;
     int quality = 0;
 
+    HORDE_REFERENCES(HORDE_NUMBERS("a kind or a quality", type, quality),
+                     HORDE_WORDS("shown to the player, or the designers' notes", name, desc),
+                     HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")))
     HORDE_FIELDS(iD, name, icon, desc, type, quality)
 };
 
@@ -89,6 +108,17 @@ struct OpensystemConfigData {
     std::string desc;
     std::string icon;
 
+    HORDE_REFERENCES(
+        HORDE_NAMES(openNum1,
+                    names::Unread("a level, a player level, a day or a count, by its openType; nothing reads it")),
+        HORDE_NAMES(openNum2,
+                    names::Unread("a level, a player level, a day or a count, by its openType; nothing reads it")),
+        HORDE_NAMES(openNum3,
+                    names::Unread("a level, a player level, a day or a count, by its openType; nothing reads it")),
+        HORDE_NUMBERS("whether it shows", bVisibleBtn, bVisibleDialog),
+        HORDE_WORDS("shown to the player, or the designers' notes", opentxt, desc),
+        HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")),
+        HORDE_NUMBERS("kinds of condition", openType1, openType2, openType3))
     HORDE_FIELDS(id, opentxt, openType1, openNum1, openType2, openNum2, openType3, openNum3, bVisibleBtn,
                  bVisibleDialog, desc, icon)
 };
@@ -104,6 +134,10 @@ struct SevenConfigData {
     int number = 0;  // count to reach
     int index = 0;   // order within its day and kind
 
+    HORDE_REFERENCES(HORDE_NAMES(rewards, names::Unread("rewards, which nothing reads")),
+                     HORDE_NUMBERS("points, a day, a count or an order", activation, day, number, index),
+                     HORDE_WORDS("shown to the player, or the designers' notes", name),
+                     HORDE_NUMBERS("a kind of task", type))
     HORDE_FIELDS(id, name, activation, rewards, day, type, number, index)
 };
 
@@ -113,6 +147,8 @@ struct SevenAcConfigData {
     int activation = 0;  // activity points needed
     std::vector<int> rewards;
 
+    HORDE_REFERENCES(HORDE_NAMES(rewards, names::Unread("rewards, which nothing reads")),
+                     HORDE_NUMBERS("points", activation))
     HORDE_FIELDS(id, activation, rewards)
 };
 
@@ -121,6 +157,7 @@ struct SignConfigData {
     int iD = 0;
     std::vector<int> rewards;
 
+    HORDE_REFERENCES(HORDE_NAMES(rewards, names::Unread("rewards, which nothing reads")))
     HORDE_FIELDS(iD, rewards)
 };
 
@@ -130,6 +167,7 @@ struct SignBoxConfigData {
     int day = 0;
     std::vector<int> rewards;
 
+    HORDE_REFERENCES(HORDE_NAMES(rewards, names::Unread("rewards, which nothing reads")), HORDE_NUMBERS("days", day))
     HORDE_FIELDS(iD, day, rewards)
 };
 
@@ -141,6 +179,9 @@ struct SoundConfigData {
     std::string desc;
     float magnification = 0;  // volume
     float interval = 0;       // kept on the playing record; the replay gate goes by the clip's length
+
+    HORDE_REFERENCES(HORDE_NAMES(soundName, names::Sound()),
+                     HORDE_WORDS("shown to the player, or the designers' notes", desc1, desc))
 
     HORDE_FIELDS(iD, soundName, desc1, desc, magnification, interval)
 };
@@ -155,6 +196,8 @@ struct TutorialConfigData {
     float arrowOffset = 0;
     float dtime = 0;  // delay
 
+    HORDE_REFERENCES(HORDE_NUMBERS("a switch or a kind", isStrong, mask, arrow),
+                     HORDE_WORDS("shown to the player, or the designers' notes", name))
     HORDE_FIELDS(iD, name, isStrong, mask, arrow, arrowOffset, dtime)
 };
 
@@ -170,6 +213,10 @@ struct UIConfigData {
     bool bFull = false;  // stretched over the whole screen
     std::vector<std::string> mutual;
     bool bView = false;
+
+    HORDE_REFERENCES(HORDE_NAMES(root, names::Layer()), HORDE_NAMES(res, names::Unread("names, which nothing reads")),
+                     HORDE_NAMES(mutes, names::Unread("names, which nothing reads")),
+                     HORDE_NAMES(mutual, names::Unread("names, which nothing reads")))
 
     HORDE_FIELDS(uiName, root, res, closeOnClickSide, maskAlpha, multi, mutes, bFull, mutual, bView)
 };

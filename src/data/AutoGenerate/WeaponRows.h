@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/References.h"
 #include "data/WeaponEnums.h"
 #include "engine/core/Fields.h"
 
@@ -32,6 +33,9 @@ struct BulletConfigData {
     bool incline = false;       // drawn tilted to the battle plane
     bool bBulletScale = false;  // grows with the hero's bonus to bullet range
 
+    HORDE_REFERENCES(HORDE_NUMBERS("a count of hits or of projectiles", penetrateNum, attackCnt),
+                     HORDE_WORDS("shown to the player, or the designers' notes", skillName),
+                     HORDE_NUMBERS("shapes", collisionStyle, explosionStyle))
     HORDE_FIELDS(iD, skillName, size, collisionStyle, cd, attackSpeed, penetrateNum, offset, flyTime, flySpeed,
                  attackRange, magnification, explosionRangeTime, explosionRange, attackCnt, explosionStyle, findCloest,
                  bulletKnockBack, incline, bBulletScale)
@@ -50,6 +54,7 @@ struct EquipBulletData {
     float speed = 0;
     float interval = 0;  // seconds until it may hit again; 0 or less for no timer
 
+    HORDE_REFERENCES(HORDE_WORDS("shown to the player, or the designers' notes", name))
     HORDE_FIELDS(iD, name, scale, lifeTime, maxScale, magnification, knockback, incline, speed, interval)
 };
 
@@ -60,6 +65,8 @@ struct HeroBattleExpConfigData {
     int level = 0;
     int exp = 0;  // needed to pass this level
 
+    HORDE_REFERENCES(HORDE_NAMES(levelupType, names::Own("the curve that this row is a step of, which levels name")),
+                     HORDE_NUMBERS("a level and the experience that it needs", level, exp))
     HORDE_FIELDS(id, levelupType, level, exp)
 };
 
@@ -85,6 +92,14 @@ struct HeroSkillAnimationData {
     std::string die;
     float dieRate = 0;
 
+    HORDE_REFERENCES(HORDE_WORDS("shown to the player, or the designers' notes", skillName),
+                     HORDE_NAMES(idleUp, names::Clip("HeroUpper")), HORDE_NAMES(runUp, names::Clip("HeroUpper")),
+                     HORDE_NAMES(idleAttackUp, names::Clip("HeroUpper")),
+                     HORDE_NAMES(runAttackUp, names::Clip("HeroUpper")), HORDE_NAMES(die, names::Clip("HeroUpper")),
+                     HORDE_NAMES(idleDown, names::Clip("HeroLower")), HORDE_NAMES(runDown, names::Clip("HeroLower")),
+                     HORDE_NAMES(idleAttackDown, names::Clip("HeroLower")),
+                     HORDE_NAMES(runAttackDown, names::Clip("HeroLower")))
+
     HORDE_FIELDS(skillID, skillName, bUp, idleDown, idleUp, idleRate, runDown, runUp, runRate, idleAttackDown,
                  idleAttackUp, idleAttackRate, idleAttackDownRate, runAttackDown, runAttackUp, runAttackRate,
                  runAttackDownRate, die, dieRate)
@@ -105,6 +120,12 @@ struct HeroSkillConfigData {
     int limit3 = 0;
     bool showCD = false;
 
+    HORDE_REFERENCES(HORDE_NAMES(skillBulletId, names::Row("BulletConfig")),
+                     HORDE_NAMES(superSkill, names::Row("HeroSkillConfig")),
+                     HORDE_NAMES(commonSkill, names::Row("HeroSkillConfig").None(0)),
+                     HORDE_NUMBERS("how often an attribute may be taken", limit1, limit2, limit3),
+                     HORDE_NAMES(path, names::Picture()),
+                     HORDE_WORDS("shown to the player, or the designers' notes", skillName, skilltxt))
     HORDE_FIELDS(skillID, skillName, skilltxt, path, skillBulletId, isInitialWeapon, superSkill, commonSkill, limit1,
                  limit2, limit3, showCD)
 };
@@ -122,6 +143,11 @@ struct HeroSkillLevelConfigData {
     Property parameterOnly{};  // the attribute of an upgrade that offers no choice
     float parameterOnlyValue = 0;
 
+    HORDE_REFERENCES(HORDE_NAMES(parameter1, names::Row("ParameterDescConfig").None(-1)),
+                     HORDE_NAMES(parameter2, names::Row("ParameterDescConfig").None(-1)),
+                     HORDE_NAMES(parameter3, names::Row("ParameterDescConfig").None(-1)),
+                     HORDE_NAMES(parameterOnly, names::Row("ParameterDescConfig").None(-1)),
+                     HORDE_WORDS("shown to the player, or the designers' notes", skillName))
     HORDE_FIELDS(skillID, skillName, parameter1, parameterValue1, parameter2, parameterValue2, parameter3,
                  parameterValue3, parameterOnly, parameterOnlyValue)
 };
@@ -132,6 +158,7 @@ struct ParameterDescConfigData {
     std::string desc;  // has one placeholder, for the value
     std::string desc1;
 
+    HORDE_REFERENCES(HORDE_WORDS("shown to the player, or the designers' notes", desc, desc1))
     HORDE_FIELDS(id, desc, desc1)
 };
 

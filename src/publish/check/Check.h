@@ -39,6 +39,8 @@ class Stage;
 
 /// A row that one of the game's builders looked up and did not find, with the files of the two tables.
 std::string Told(const LoadedTables& tables, const MissingRow& missing);
+/// A cell that several builders read, as a weapon's bullet row that its super reads too, is told once.
+void TellOnce(std::string problem, Problems& problems);
 /// Runs one of the game's builders on the stage. A row that it does not find is told as Told does, and a cell that
 /// holds too little by its file, row and column; any other failure with `place`, which names what was being made.
 template <class Build>
@@ -59,6 +61,10 @@ void CheckWindows(const Stage& stage, const LoadedTables& tables, Problems& prob
 void CheckLevels(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// Every template and scene, built as the game builds them, and the templates that rows name. On the stage's engine.
 void CheckTemplates(const Path& content, const LoadedTables& tables, Problems& problems);
+/// Every id that a table's row holds, as its row declares it, where the game's own lookups above have not told it.
+void CheckReferences(const Stage& stage, const LoadedTables& tables, Problems& problems);
+/// The levels of each experience curve, which the level flow reads by their place.
+void CheckCurves(const Stage& stage, const LoadedTables& tables, Problems& problems);
 /// The bullet curtains and the monsters' skill files, and each monster's skill groups with what their skills name.
 void CheckMonsters(const Path& content, const Stage& stage, const LoadedTables& tables, Problems& problems);
 
@@ -67,10 +73,10 @@ void Make(const LoadedTables& tables, std::string_view place, Build build, Probl
     try {
         build();
     } catch (const MissingRow& missing) {
-        problems.push_back(Told(tables, missing));
+        TellOnce(Told(tables, missing), problems);
     } catch (const ShortCell& cell) {
-        problems.push_back(
-            fmt::format("{} row {}, column {}: {}", tables.FileOf(cell.table), cell.key, cell.column, cell.why));
+        TellOnce(fmt::format("{} row {}, column {}: {}", tables.FileOf(cell.table), cell.key, cell.column, cell.why),
+                 problems);
     } catch (const std::exception& error) {
         problems.push_back(fmt::format("{}: {}", place, error.what()));
     }

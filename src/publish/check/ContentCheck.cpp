@@ -21,6 +21,8 @@ std::vector<std::string> ContentProblems(const Path& content, const TableSources
     CheckLevels(stage, tables, problems);
     CheckTemplates(content, tables, problems);
     CheckMonsters(content, stage, tables, problems);
+    CheckCurves(stage, tables, problems);
+    CheckReferences(stage, tables, problems);  // last, to leave what the others told
     return problems;
 }
 

@@ -63,7 +63,8 @@ public:
                 absent += fmt::format(" (groupNum {}, oneNumMax {})", group.groupNum, group.oneNumMax);
             }
         }
-        if (bosses == 0) {
+        // A boss group whose wave is gone is told as that, by CheckWavesOfGroups; no level brings it.
+        if (bosses == 0 && (!absent.empty() || !BossWaveGone())) {
             Tell("{}: no boss comes in its {} battle, which only the death of its bosses wins{}", place, NameOf(kind),
                  absent.empty()
                      ? fmt::format("; none of its groups in {} has monsterType 1", File<LevelGroupConfigDatabase>())
@@ -94,6 +95,12 @@ private:
     template <class Table>
     std::string Place(int key) const {
         return fmt::format("{} row {}", File<Table>(), key);
+    }
+
+    static bool BossWaveGone() {
+        return std::ranges::any_of(AppContext::Config().AllGroup(), [](const LevelGroupConfigData& group) {
+            return group.monsterType == MonsterType::Boss && !AppContext::Config().GetLevelProcess(group.rushId);
+        });
     }
 
     /// What the level flow leaves out of a battle, as it logs it. An empty group is meant, and has no fault.

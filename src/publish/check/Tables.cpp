@@ -81,6 +81,10 @@ void LoadedTables::Load(const TableSources& sources, std::shared_ptr<T>& table, 
     }
 }
 
+void TellOnce(std::string problem, Problems& problems) {
+    if (std::ranges::find(problems, problem) == problems.end()) problems.push_back(std::move(problem));
+}
+
 std::string Told(const LoadedTables& tables, const MissingRow& missing) {
     return fmt::format("{} row {}, column {}: {}{} names no row of {}", tables.FileOf(missing.table), missing.key,
                        missing.column, missing.why.empty() ? "" : missing.why + ", and ", missing.id,
