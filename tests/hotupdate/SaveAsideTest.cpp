@@ -50,9 +50,9 @@ protected:
 
     /// The line over the windows, when it shows.
     static std::optional<std::string> Tip() {
-        const Node& tip = GameApp::Instance().windowCanvas->Get("Windows/WindowLayers/Tip");
+        Node& tip = GameApp::Instance().windowCanvas->Get("Windows/WindowLayers/Tip");
         if (!tip.ActiveInHierarchy()) return std::nullopt;
-        return tip.GetComponent<Text>().text;
+        return tip.Get("Text").GetComponent<Text>().text;
     }
 
     /// A start in a process of its own, as the player starts the game again, that `check`s what it finds.

@@ -26,7 +26,7 @@ void UIManager::MaskAndTipInit() {
     inputLock = &layers->Get("InputLock");
     backdrop = &layers->Get("Backdrop").GetComponent<Image>();
     backdrop->GetNode().GetComponent<Button>().onClick.Add([this] { CloseFromBackdrop(); });
-    tip = &layers->Get("Tip").GetComponent<Text>();
+    tip = &layers->Get("Tip/Text").GetComponent<Text>();
     if (!waitingTip.empty()) ShowTip(std::exchange(waitingTip, {}));
 }
 
@@ -36,14 +36,14 @@ void UIManager::ShowTip(std::string_view str) {
         return;
     }
     tip->text = str;
-    tip->GetNode().SetActive(true);
+    tip->GetNode().Parent()->SetActive(true);
     tipLeft = tipSeconds;
 }
 
 void UIManager::Tick() {
     if (tip && tipLeft > 0) {
         tipLeft -= Clock::UnscaledDeltaTime();
-        if (tipLeft <= 0) tip->GetNode().SetActive(false);
+        if (tipLeft <= 0) tip->GetNode().Parent()->SetActive(false);
     }
     Queue();
 
