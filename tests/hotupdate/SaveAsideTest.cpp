@@ -39,9 +39,9 @@ protected:
     static OrderedMap<std::string, std::string> Stored(const Path& file) {
         return FromJson<OrderedMap<std::string, std::string>>(ReadText(file));
     }
-    static std::string SaveText(const char* item) {
+    static std::string SaveText(const char* item, const char* playerRecord = player) {
         OrderedMap<std::string, std::string> save;
-        save.Set("PlayerData", player);
+        save.Set("PlayerData", playerRecord);
         save.Set("ItemData", item);
         save.Set("PetData", laterRecord);
         return ToJson(save);
@@ -107,10 +107,10 @@ TEST_F(SaveAside, StaysWhereItIsUntilTheWriteThatReplacesItIsWhole) {
 /// What a start that was killed as it set the save aside, or before the write after it, may leave.
 struct Left {
     const char* name;
-    bool save;                        // save.json is there, as it was found; save.json.unreadable-1 holds it too
-    const char* temporary;            // save.json.4321.tmp, if any
-    int coins;                        // that the next start reads
-    std::vector<std::string> beside;  // what is left after it
+    bool save;              // save.json is there, as it was found; save.json.unreadable-1 holds it too
+    const char* temporary;  // save.json.4321.tmp, if any
+    int coins;              // that the next start reads
+    const char* playerRecord = player;
 };
 
 void PrintTo(const Left& left, std::ostream* out) {
@@ -121,7 +121,7 @@ class KilledWhileSettingAside : public SaveAside, public testing::WithParamInter
 
 TEST_P(KilledWhileSettingAside, LosesNothingOfTheSave) {
     const Left& left = GetParam();
-    const std::string found = SaveText(items);
+    const std::string found = SaveText(items, left.playerRecord);
     if (left.save) ReplaceFile(Save(), found);
     ReplaceFile(Copy(1), found);
     if (left.temporary) ReplaceFile(dataFolder.path / "save.json.4321.tmp", left.temporary);
@@ -132,7 +132,7 @@ TEST_P(KilledWhileSettingAside, LosesNothingOfTheSave) {
     EXPECT_EQ(Saved<ItemData>().Count(ItemId::Coin), left.coins);
     EXPECT_EQ(Saved<PlayerData>().PlayerName(), "Ada");
     EXPECT_EQ(Stored(Save()).Get("PetData"), laterRecord);
-    EXPECT_EQ(Beside(), left.beside);
+    EXPECT_EQ(Beside(), std::vector<std::string>{"save.json.unreadable-1"});
     EXPECT_EQ(ReadBytes(Copy(1)), found);
 }
 
@@ -147,11 +147,14 @@ const std::string written = [] {
 INSTANTIATE_TEST_SUITE_P(
     Moments, KilledWhileSettingAside,
     testing::Values(
-        Left{"AfterTheCopy", true, nullptr, 4242, {"save.json.unreadable-1"}},
-        Left{"AsItWroteTheNewSave", true, R"({"PlayerData":"{\"player)", 4242, {"save.json.unreadable-1"}},
-        Left{"BeforeTheNewSaveTookItsName", true, written.c_str(), 4242, {"save.json.unreadable-1"}},
+        Left{"AfterTheCopy", true, nullptr, 4242},
+        // Set aside for a member that the next write drops: the copy made already is taken for the one to make.
+        Left{"AfterTheCopyOfASaveWithAMemberThatThisVersionDoesNotKnow", true, nullptr, 4242,
+             R"({"playerName":"Ada","playGameCnt":3,"friends":[7]})"},
+        Left{"AsItWroteTheNewSave", true, R"({"PlayerData":"{\"player)", 4242},
+        Left{"BeforeTheNewSaveTookItsName", true, written.c_str(), 4242},
         // As a version that moved the save away to set it aside left it: the written save is the only whole one.
-        Left{"AfterTheSaveWasMovedAway", false, written.c_str(), 4243, {"save.json.unreadable-1"}}),
+        Left{"AfterTheSaveWasMovedAway", false, written.c_str(), 4243}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

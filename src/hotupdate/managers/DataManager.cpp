@@ -85,6 +85,22 @@ std::optional<std::string> FindStoredText(std::string_view save, std::string_vie
     return std::nullopt;
 }
 
+/// One of `copies` that holds the bytes of `file` already, as one that a start killed before its write made. A file
+/// that cannot be read has none, and may still take a second name.
+std::optional<Path> CopyOfTheSameBytes(const Path& file, const std::vector<Path>& copies) {
+    const auto bytesOf = [](const Path& path) -> std::optional<std::string> {
+        try {
+            return ReadBytes(path);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    const std::optional<std::string> bytes = bytesOf(file);
+    if (!bytes) return std::nullopt;
+    const auto same = std::ranges::find_if(copies, [&](const Path& copy) { return bytesOf(copy) == bytes; });
+    return same != copies.end() ? std::optional(*same) : std::nullopt;
+}
+
 }  // namespace
 
 Path DataManager::SaveFile() {
@@ -186,10 +202,9 @@ void DataManager::SetSaveAside(std::string_view problem) {
         // The save stays where it is until the write that replaces it is whole, so a game killed before then loses
         // nothing: the next start finds it as this one did, and the copy that this one made.
         const std::vector<Path> copies = CopiesBeside(SaveFile());
-        const std::string save = ReadBytes(SaveFile());
-        const auto same = std::ranges::find_if(copies, [&](const Path& copy) { return ReadBytes(copy) == save; });
-        const Path aside = same != copies.end() ? *same : CopyName(SaveFile(), copies.size() + 1);
-        if (same == copies.end()) KeepCopy(SaveFile(), aside);
+        const std::optional<Path> same = CopyOfTheSameBytes(SaveFile(), copies);
+        const Path aside = same.value_or(CopyName(SaveFile(), copies.size() + 1));
+        if (!same) KeepCopy(SaveFile(), aside);
         copyOfSave = aside;
         unwritten = true;
         Debug::LogDiskError(fmt::format("The save {}. It is kept as {}", problem, aside.string()));
