@@ -345,6 +345,29 @@ TEST_F(GameWindows, TheSyncOverlaysWaitNeitherEndsNorIsEndedByThePlayersPause) {
     EXPECT_FALSE(standsStill());
 }
 
+/// The overlay holds a battle's clock only: home's runs under it, and a battle begun under it waits for it.
+TEST_F(GameWindows, TheSyncOverlayHoldsTheClockOfTheBattleUnderItOnly) {
+    EnterArena();
+    ReturnWhileTheTimeIsDown();
+    GoHome();
+    RunFor(0.2f);
+    ASSERT_TRUE(OverlayShows());
+    EXPECT_GT(Clock::DeltaTime(), 0);
+
+    EnterLevel(level);
+    const float clock = Level().Time();
+    RunFor(0.5f);
+    ASSERT_TRUE(OverlayShows());
+    EXPECT_EQ(Clock::DeltaTime(), 0);
+    EXPECT_EQ(Level().Time(), clock);
+
+    timeDown = false;
+    ASSERT_TRUE(RunUntil([] { return !OverlayShows(); }, 1));
+    RunFor(0.5f);
+    EXPECT_GT(Clock::DeltaTime(), 0);
+    EXPECT_GT(Level().Time(), clock);
+}
+
 TEST_F(GameWindows, TwoChestsAndAnOfferOfOneFrameTakeTurnsAndTheBattleGoesOnAfterTheLast) {
     EnterLevel(level);
     DropChest({0, 0});

@@ -523,6 +523,13 @@ TEST_P(SavedExperienceLevel, OffTheCurveIsTakenToItsNearestLevel) {
         "on at level {} with ",
         saved, resumed);
     EXPECT_EQ(Split(log, said).size(), told ? 2u : 1u) << log;
+
+    // Written so, as the next start reads it, which has nothing to say.
+    engine.Quit();
+    const auto save = FromJson<OrderedMap<std::string, std::string>>(ReadText(DataManager::SaveFile()));
+    const LevelInfo stored = FromJson<LevelInfo>(save.Get("LevelData"));
+    EXPECT_EQ(stored.expLevel, resumed);
+    EXPECT_EQ(stored.exp, Saved<LevelData>().Data().exp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SavedExperienceLevel,

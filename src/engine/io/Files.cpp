@@ -1,9 +1,11 @@
 #include "engine/io/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <tuple>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +13,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
+#include "engine/io/JsonText.h"
 
 namespace horde {
 namespace {
@@ -26,6 +29,21 @@ bool IsTemporaryName(std::string_view name) {
     const size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
     return name.find_first_not_of("0123456789", dot + 1) == std::string_view::npos;
+}
+
+/// The file that a temporary file of ReplaceFile was to replace.
+Path ReplacedBy(const Path& temporary) {
+    const std::string name = temporary.string();
+    return name.substr(0, name.rfind('.', name.size() - temporarySuffix.size() - 1));
+}
+
+/// Whether what a killed process left is all that it meant to write: a cut JSON text does not parse.
+bool HoldsWholeJson(const Path& file) {
+    try {
+        return !Json::Parse(ReadText(file)).IsNull();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 class OpenFile {
@@ -82,6 +100,16 @@ private:
     int descriptor;
 };
 
+void SyncFolderOf(const Path& file) {
+    OpenFile(std::filesystem::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void RenameOver(const Path& temporary, const Path& file) {
+    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+        Fail("cannot replace {}: {}", file.string(), std::strerror(errno));
+    }
+}
+
 }  // namespace
 
 std::string ReadBytes(const Path& path) {
@@ -105,25 +133,56 @@ void ReplaceFile(const Path& path, std::string_view bytes, FileAccess access) {
                             access == FileAccess::OwnerOnly ? ownerOnlyMode : everyoneMode);
         file.Write(bytes);
         file.Sync();
-        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-            Fail("cannot replace {}: {}", path.string(), std::strerror(errno));
-        }
+        RenameOver(temporary, path);
     } catch (...) {
         unlink(temporary.c_str());
         throw;
     }
-    OpenFile(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    SyncFolderOf(path);
+}
+
+void KeepCopy(const Path& file, const Path& copy) {
+    if (link(file.c_str(), copy.c_str()) != 0) {
+        // Some disks have no second names; nothing takes `copy` before the whole of it is written and synced.
+        if (errno == EEXIST) Fail("cannot copy {} to {}: {}", file.string(), copy.string(), std::strerror(errno));
+        ReplaceFile(copy, ReadBytes(file), FileAccess::OwnerOnly);
+        return;
+    }
+    SyncFolderOf(copy);
 }
 
 void RemoveLeftTemporaryFiles(const Path& folder) {
     namespace fs = std::filesystem;
+    struct Left {
+        Path path;
+        fs::file_time_type written;
+    };
+    std::vector<Left> left;
     std::error_code failure;
     for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, failure), end;
          !failure && entry != end; entry.increment(failure)) {
         std::error_code ignored;
         if (entry->is_regular_file(ignored) && IsTemporaryName(entry->path().filename().string())) {
-            fs::remove(entry->path(), ignored);
+            left.push_back({entry->path(), entry->last_write_time(ignored)});
         }
+    }
+    std::ranges::sort(left, std::greater{}, &Left::written);
+    for (const Left& file : left) {
+        std::error_code ignored;
+        const Path replaced = ReplacedBy(file.path);
+        // A game killed as it wrote its first save, or by an older version that moved the save away before writing.
+        if (replaced.extension() == ".json" && !fs::exists(replaced, ignored) && !ignored &&
+            HoldsWholeJson(file.path)) {
+            try {
+                OpenFile(file.path, O_RDONLY).Sync();
+                RenameOver(file.path, replaced);
+                SyncFolderOf(replaced);
+            } catch (const std::exception&) {
+                // Left as it is, for the next start to try again.
+            }
+            continue;
+        }
+        fs::remove(file.path, ignored);
     }
 }
 

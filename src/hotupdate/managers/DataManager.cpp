@@ -1,5 +1,8 @@
 #include "hotupdate/managers/DataManager.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include <fmt/ranges.h>
 
 #include "data/records/ChallengeData.h"
@@ -24,16 +27,39 @@
 #include "framework/AppContext.h"
 #include "framework/Debug.h"
 #include "framework/managers/MainEventManager.h"
+#include "framework/managers/MainUIManager.h"
 
 namespace horde {
 namespace {
 
-Path UnusedNameBeside(const Path& file) {
-    for (int number = 1;; ++number) {
-        Path candidate = fmt::format("{}.unreadable-{}", file.string(), number);
+Path CopyName(const Path& file, size_t number) {
+    return fmt::format("{}.unreadable-{}", file.string(), number);
+}
+
+/// The copies set aside beside `file` so far: those up to the first number that none has.
+std::vector<Path> CopiesBeside(const Path& file) {
+    std::vector<Path> copies;
+    for (size_t number = 1;; ++number) {
+        Path candidate = CopyName(file, number);
         std::error_code unknown;
-        if (!std::filesystem::exists(candidate, unknown)) return candidate;
+        if (!std::filesystem::exists(candidate, unknown)) return copies;
+        copies.push_back(std::move(candidate));
     }
+}
+
+/// A copy beside `file` that holds each of `records` as it is, the file's own second name among them.
+bool KeptAside(const Path& file, const OrderedMap<std::string, std::string>& records) {
+    return std::ranges::any_of(CopiesBeside(file), [&](const Path& copy) {
+        try {
+            const Json kept = Json::Parse(ReadText(copy));
+            return kept.IsObject() && std::ranges::all_of(records, [&](const auto& record) {
+                       const Json* value = kept.Find(record.first);
+                       return value && value->IsString() && value->AsString() == record.second;
+                   });
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
 }
 
 size_t SkipBlanks(std::string_view text, size_t at) {
@@ -57,6 +83,22 @@ std::optional<std::string> FindStoredText(std::string_view save, std::string_vie
         return Json::Parse(save.substr(start, end + 1 - start)).AsString();
     }
     return std::nullopt;
+}
+
+/// One of `copies` that holds the bytes of `file` already, as one that a start killed before its write made. A file
+/// that cannot be read has none, and may still take a second name.
+std::optional<Path> CopyOfTheSameBytes(const Path& file, const std::vector<Path>& copies) {
+    const auto bytesOf = [](const Path& path) -> std::optional<std::string> {
+        try {
+            return ReadBytes(path);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    const std::optional<std::string> bytes = bytesOf(file);
+    if (!bytes) return std::nullopt;
+    const auto same = std::ranges::find_if(copies, [&](const Path& copy) { return bytesOf(copy) == bytes; });
+    return same != copies.end() ? std::optional(*same) : std::nullopt;
 }
 
 }  // namespace
@@ -87,6 +129,9 @@ void DataManager::LoadRecords() {
     const auto report = [&](std::string_view problem) {
         problems = problems ? fmt::format("{}; {}", *problems, problem) : std::string(problem);
     };
+    // Kept and written back, for the later version that wrote them; the record whose name the disk has damaged starts
+    // afresh.
+    OrderedMap<std::string, std::string> unknownRecords;
     std::optional<std::string> text;
     try {
         text = ReadTextIfExists(SaveFile());
@@ -101,14 +146,13 @@ void DataManager::LoadRecords() {
             if (!save.IsObject()) Fail("expected an object");
             // Member by member, so that a value of the wrong kind costs only its own record.
             for (const Json::Member& member : save.Members()) {
+                const bool known = datas.Contains(member.name);
                 if (member.value.IsString()) {
                     saveDatas.Set(member.name, member.value.AsString());
+                    if (!known) unknownRecords.Set(member.name, member.value.AsString());
                 } else {
                     report(fmt::format("{}: expected a text", member.name));
-                }
-                // Kept and written back, but the record whose name the disk has damaged starts afresh.
-                if (!datas.Contains(member.name)) {
-                    report(fmt::format("{}: this version knows no record of that name", member.name));
+                    if (!known) report(fmt::format("{}: this version knows no record of that name", member.name));
                 }
             }
         }
@@ -136,24 +180,43 @@ void DataManager::LoadRecords() {
         }
         saveDatas.Set(key, record->GetJsonStr());
     }
+    // A copy made at an earlier start holds them already: that start said so, and written back they would be found
+    // again at every start.
+    if (!unknownRecords.empty() && !problems && KeptAside(SaveFile(), unknownRecords)) {
+        Debug::Log(fmt::format("The save holds records that this version does not know, kept as they are: {}",
+                               fmt::join(unknownRecords | std::views::keys, ", ")));
+    } else {
+        for (const auto& [name, stored] : unknownRecords) {
+            report(fmt::format("{}: this version knows no record of that name", name));
+        }
+    }
     if (problems) SetSaveAside(fmt::format("cannot be read ({})", *problems));
 }
 
 void DataManager::SetSaveAside(std::string_view problem) {
-    std::error_code failure;
-    if (setAside && !std::filesystem::exists(SaveFile(), failure)) {
-        Debug::LogDiskError(fmt::format("The save {}. It is kept as {}", problem, setAside->string()));
+    if (copyOfSave) {
+        Debug::LogDiskError(fmt::format("The save {}. It is kept as {}", problem, copyOfSave->string()));
         return;
     }
-    const Path aside = UnusedNameBeside(SaveFile());
-    std::filesystem::rename(SaveFile(), aside, failure);
-    mayWrite = !failure;
-    unwritten = true;
-    if (mayWrite) setAside = aside;
-    Debug::LogDiskError(mayWrite
-                            ? fmt::format("The save {}. It is kept as {}", problem, aside.string())
-                            : fmt::format("The save {}, and cannot be moved ({}). Nothing will be saved in this run",
-                                          problem, failure.message()));
+    try {
+        // The save stays where it is until the write that replaces it is whole, so a game killed before then loses
+        // nothing: the next start finds it as this one did, and the copy that this one made.
+        const std::vector<Path> copies = CopiesBeside(SaveFile());
+        const std::optional<Path> same = CopyOfTheSameBytes(SaveFile(), copies);
+        const Path aside = same.value_or(CopyName(SaveFile(), copies.size() + 1));
+        if (!same) KeepCopy(SaveFile(), aside);
+        copyOfSave = aside;
+        unwritten = true;
+        Debug::LogDiskError(fmt::format("The save {}. It is kept as {}", problem, aside.string()));
+        AppContext::UI().ShowTip(
+            fmt::format("Part of the save could not be used. A copy of it is kept as {}, and "
+                        "log.txt says why.",
+                        aside.filename().string()));
+    } catch (const std::exception& failure) {
+        mayWrite = false;
+        Debug::LogDiskError(fmt::format("The save {}, and cannot be copied ({}). Nothing will be saved in this run",
+                                        problem, failure.what()));
+    }
 }
 
 void DataManager::LoadSkillGroups() {
@@ -180,6 +243,7 @@ void DataManager::Flush() {
     try {
         ReplaceFile(SaveFile(), ToJson(saveDatas), FileAccess::OwnerOnly);
         unwritten = failing = false;
+        copyOfSave.reset();
     } catch (const std::exception& failure) {
         if (!std::exchange(failing, true)) {
             Debug::LogDiskError(fmt::format("Cannot save, and will try again: {}", failure.what()));

@@ -26,8 +26,10 @@ public:
     const std::vector<std::shared_ptr<SkillGroupData>>* GetMonsterSkillGroups(int monsterId) override;
     void AddGoodsItem(int id, int count, EGoodsAddType addType, bool isUpdateNow) override;
 
-    /// Moves the save out of the way of the next write, as `save.json.unreadable-N`, and says so in one line with the
-    /// `problem` ("cannot be read (...)"). A second call before that write finds it moved already.
+    /// Keeps a copy of the save, as `save.json.unreadable-N`, before the next write replaces it, and says so in one
+    /// line with the `problem` ("cannot be read (...)") and, to the player, in the window. The save itself stays until
+    /// that write is whole. A copy that holds the same bytes already, or a second call before that write, makes no
+    /// further one. When no copy can be made, nothing is written in this run.
     void SetSaveAside(std::string_view problem);
 
 private:
@@ -37,10 +39,10 @@ private:
     void LoadSkillGroups();
     void Flush();
 
-    bool mayWrite = true;          // false while an unreadable save is still in the way
-    std::optional<Path> setAside;  // where the save went, in this run
-    bool unwritten = false;        // `saveDatas` is ahead of the file
-    bool failing = false;          // the last write failed, and that has been said
+    bool mayWrite = true;            // false when an unreadable save could not be copied
+    std::optional<Path> copyOfSave;  // set aside in this run, and the file holds it still
+    bool unwritten = false;          // `saveDatas` is ahead of the file
+    bool failing = false;            // the last write failed, and that has been said
     double nextFlush = 0;
     Lifetime listening;
 };

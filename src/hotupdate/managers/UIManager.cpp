@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/Debug.h"
 #include "framework/app/GameApp.h"
 #include "framework/managers/MainPoolManager.h"
@@ -25,9 +26,25 @@ void UIManager::MaskAndTipInit() {
     inputLock = &layers->Get("InputLock");
     backdrop = &layers->Get("Backdrop").GetComponent<Image>();
     backdrop->GetNode().GetComponent<Button>().onClick.Add([this] { CloseFromBackdrop(); });
+    tip = &layers->Get("Tip/Text").GetComponent<Text>();
+    if (!waitingTip.empty()) ShowTip(std::exchange(waitingTip, {}));
+}
+
+void UIManager::ShowTip(std::string_view str) {
+    if (!tip) {
+        waitingTip = str;
+        return;
+    }
+    tip->text = str;
+    tip->GetNode().Parent()->SetActive(true);
+    tipLeft = tipSeconds;
 }
 
 void UIManager::Tick() {
+    if (tip && tipLeft > 0) {
+        tipLeft -= Clock::UnscaledDeltaTime();
+        if (tipLeft <= 0) tip->GetNode().Parent()->SetActive(false);
+    }
     Queue();
 
     // A window's tick may open and close windows.

@@ -15,6 +15,7 @@ namespace horde {
 
 class Image;
 class Node;
+class Text;
 class UILoad;
 struct UIConfigData;
 
@@ -23,9 +24,16 @@ public:
     /// The row of a window, as each opening looks it up; an Error that names the window when there is none.
     static const UIConfigData& RowOf(UIConfig ui);
 
+    /// Real seconds for which a tip stays.
+    static constexpr float tipSeconds = 10;
+
     void MaskAndTipInit() override;
     /// Ticks the windows that are shown, in unscaled time.
     void Tick() override;
+
+    /// One line over every window, for `tipSeconds`; a later tip takes its place. One asked for before the layers are
+    /// made waits for them.
+    void ShowTip(std::string_view str) override;
 
     /// A window without a row or a template is logged and skipped. One that is open stays as it is, unless `multi`.
     void Show(UIConfig ui, std::any data = {}) override;
@@ -77,6 +85,9 @@ private:
     Handle<Node> layers;
     Handle<Image> backdrop;
     Handle<Node> inputLock;
+    Handle<Text> tip;
+    std::string waitingTip;
+    float tipLeft = 0;  // real seconds
 };
 
 }  // namespace horde
