@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/EquipEffects.h"
+#include "data/Playable.h"
 #include "engine/core/Fields.h"
 
 namespace horde {
@@ -28,6 +29,16 @@ struct EquipConfigData {
     int mainSkillID = 0;  // the main weapon that a piece in slot 1 gives
 
     HORDE_FIELDS(iD, name, type, subType, quality, sQuality, skillId, maxLv, baseValue, addValue, mute, mainSkillID)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key),
+                 HORDE_ANY(type, "the slot whose window offers the piece; one of no slot offers it nowhere"),
+                 HORDE_ANY(subType, anyBecause::shown),
+                 HORDE_ANY(quality, "the rows of the lower qualities that it brings are checked as references"),
+                 HORDE_ANY(sQuality, anyBecause::unread), HORDE_ANY(skillId, anyBecause::id),
+                 HORDE_ANY(maxLv, anyBecause::unread),
+                 HORDE_ANY(baseValue,
+                           "life added to the hero's: -1000 and 1,000,000 each played the first battle to its end"),
+                 HORDE_ANY(addValue, anyBecause::unread), HORDE_ANY(mute, anyBecause::tried),
+                 HORDE_ANY(mainSkillID, anyBecause::id))
 };
 
 /// The cost of one equipment level.
@@ -37,6 +48,8 @@ struct EquipLvConfigData {
     int drawing = 0;
 
     HORDE_FIELDS(iD, gold, drawing)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(gold, anyBecause::unread),
+                 HORDE_ANY(drawing, anyBecause::unread))
 };
 
 /// One equipment skill.
@@ -50,6 +63,11 @@ struct EquipSkillConfigData {
     std::vector<float> param;
 
     HORDE_FIELDS(iD, name, notes, target, cond, effect, param)
+    HORDE_RANGES(
+        HORDE_ANY(iD, anyBecause::key),
+        HORDE_ANY(
+            param,
+            "how many its effect reads is checked beside it, and 0, the signs turned and a thousand times each played"))
 };
 
 /// The text of a quality skill.
@@ -59,6 +77,7 @@ struct QualitySkillConfigData {
     std::string notes;
 
     HORDE_FIELDS(iD, name, notes)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key))
 };
 
 /// One item.
@@ -72,6 +91,8 @@ struct ItemConfigData {
     std::string desc;
 
     HORDE_FIELDS(iD, name, quality, icon, type, subType, desc)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(quality, anyBecause::unread),
+                 HORDE_ANY(subType, anyBecause::unread))
 };
 
 /// One entry of the first-run grant: "coin", "diamond", "love", "items" (id and count pairs) or "initSkills".
@@ -80,6 +101,9 @@ struct InitConfigData {
     std::vector<int> res;
 
     HORDE_FIELDS(attr, res)
+    HORDE_RANGES(HORDE_ANY(res,
+                           "by its entry an amount, id and count pairs or weapon ids: an amount or a count is added as "
+                           "it stands, and the ids are checked as references"))
 };
 
 /// One currency offer.
@@ -92,6 +116,8 @@ struct MoneyConfigData {
     std::string desc;
 
     HORDE_FIELDS(iD, type, icon, count, price, desc)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(type, anyBecause::unread),
+                 HORDE_ANY(count, anyBecause::unread), HORDE_ANY(price, anyBecause::unread))
 };
 
 /// One offer that the daily shop can draw.
@@ -106,6 +132,10 @@ struct DailyShopConfigData {
     std::string discount;
 
     HORDE_FIELDS(iD, grid, itemId, count, costId, costCount, weight, discount)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(grid, anyBecause::unread),
+                 HORDE_ANY(itemId, anyBecause::unread), HORDE_ANY(count, anyBecause::unread),
+                 HORDE_ANY(costId, anyBecause::unread), HORDE_ANY(costCount, anyBecause::unread),
+                 HORDE_ANY(weight, anyBecause::unread))
 };
 
 /// One gift pack.
@@ -128,6 +158,13 @@ struct GiftConfigData {
 
     HORDE_FIELDS(iD, name, unlockLv, icon, price1, price2, discount, item1, count1, item2, count2, item3, count3, item4,
                  count4)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(unlockLv, anyBecause::unread),
+                 HORDE_ANY(price1, anyBecause::unread), HORDE_ANY(price2, anyBecause::unread),
+                 HORDE_ANY(discount, anyBecause::unread), HORDE_ANY(item1, anyBecause::unread),
+                 HORDE_ANY(count1, anyBecause::unread), HORDE_ANY(item2, anyBecause::unread),
+                 HORDE_ANY(count2, anyBecause::unread), HORDE_ANY(item3, anyBecause::unread),
+                 HORDE_ANY(count3, anyBecause::unread), HORDE_ANY(item4, anyBecause::unread),
+                 HORDE_ANY(count4, anyBecause::unread))
 };
 
 /// One possible content of a treasure box.
@@ -138,6 +175,8 @@ struct TreasureBoxConfigData {
     int weight = 0;
 
     HORDE_FIELDS(iD, type, itemId, weight)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(type, anyBecause::unread),
+                 HORDE_ANY(itemId, anyBecause::unread), HORDE_ANY(weight, anyBecause::unread))
 };
 
 /// One treasure pot.
@@ -151,6 +190,8 @@ struct TreasurePotConfigData {
     std::string desc;
 
     HORDE_FIELDS(iD, name, icon, itemId, count, tenCount, desc)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(itemId, anyBecause::unread),
+                 HORDE_ANY(count, anyBecause::unread), HORDE_ANY(tenCount, anyBecause::unread))
 };
 
 /// One fund that can be bought.
@@ -162,6 +203,8 @@ struct FundPayConfigData {
     int price = 0;
 
     HORDE_FIELDS(iD, type, name, lv, price)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(type, anyBecause::unread), HORDE_ANY(lv, anyBecause::unread),
+                 HORDE_ANY(price, anyBecause::unread))
 };
 
 /// One reward step of a fund.
@@ -177,6 +220,10 @@ struct FundRewConfigData {
     int count3 = 0;
 
     HORDE_FIELDS(iD, type, lv, reward1, count1, reward2, count2, reward3, count3)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(type, anyBecause::unread), HORDE_ANY(lv, anyBecause::unread),
+                 HORDE_ANY(reward1, anyBecause::unread), HORDE_ANY(count1, anyBecause::unread),
+                 HORDE_ANY(reward2, anyBecause::unread), HORDE_ANY(count2, anyBecause::unread),
+                 HORDE_ANY(reward3, anyBecause::unread), HORDE_ANY(count3, anyBecause::unread))
 };
 
 /// One month card.
@@ -193,6 +240,11 @@ struct MonthCardConfigData {
     int addPowerCnt = 0;
 
     HORDE_FIELDS(iD, type, price, day, rewardId, buyRewCnt, dailyRewCnt, addPatrolRate, addPatrolCnt, addPowerCnt)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(type, anyBecause::unread),
+                 HORDE_ANY(price, anyBecause::unread), HORDE_ANY(day, anyBecause::unread),
+                 HORDE_ANY(rewardId, anyBecause::unread), HORDE_ANY(buyRewCnt, anyBecause::unread),
+                 HORDE_ANY(dailyRewCnt, anyBecause::unread), HORDE_ANY(addPatrolRate, anyBecause::unread),
+                 HORDE_ANY(addPatrolCnt, anyBecause::unread), HORDE_ANY(addPowerCnt, anyBecause::unread))
 };
 
 }  // namespace horde

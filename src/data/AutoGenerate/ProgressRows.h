@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Playable.h"
 #include "engine/core/Fields.h"
 
 namespace horde {
@@ -25,6 +26,9 @@ struct ChapterConfigData {
     std::string desc;
 
     HORDE_FIELDS(iD, name, icon, timeType, reward1, reward2, reward3, desc)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(timeType, anyBecause::unread),
+                 HORDE_ANY(reward1, anyBecause::unread), HORDE_ANY(reward2, anyBecause::unread),
+                 HORDE_ANY(reward3, anyBecause::unread))
 };
 
 /// One player level.
@@ -35,6 +39,8 @@ struct LvConfigData {
     int skillID = 0;
 
     HORDE_FIELDS(id, exp, rewards, skillID)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(exp, anyBecause::unread),
+                 HORDE_ANY(rewards, anyBecause::unread), HORDE_ANY(skillID, anyBecause::unread))
 };
 
 /// One evolution step.
@@ -49,6 +55,9 @@ struct EvolutionConfigData {
     int specialAttCost = 0;
 
     HORDE_FIELDS(id, attribute, attributeVal, lv, specialAtt, specialAttVal, attributeCost, specialAttCost)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(attributeVal, anyBecause::attribute),
+                 HORDE_ANY(lv, anyBecause::unread), HORDE_ANY(specialAttVal, anyBecause::attribute),
+                 HORDE_ANY(attributeCost, anyBecause::unread), HORDE_ANY(specialAttCost, anyBecause::unread))
 };
 
 /// One talent.
@@ -60,6 +69,7 @@ struct TalentBaseConfigData {
     std::string attribute;
 
     HORDE_FIELDS(id, name, desc, icon, attribute)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key))
 };
 
 /// A portrait or a portrait frame.
@@ -72,6 +82,8 @@ struct HeadConfigData {
     int quality = 0;
 
     HORDE_FIELDS(iD, name, icon, desc, type, quality)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(type, anyBecause::unread),
+                 HORDE_ANY(quality, anyBecause::unread))
 };
 
 /// The conditions that unlock one game system.
@@ -91,6 +103,9 @@ struct OpensystemConfigData {
 
     HORDE_FIELDS(id, opentxt, openType1, openNum1, openType2, openNum2, openType3, openNum3, bVisibleBtn,
                  bVisibleDialog, desc, icon)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(openNum1, anyBecause::unread),
+                 HORDE_ANY(openNum2, anyBecause::unread), HORDE_ANY(openNum3, anyBecause::unread),
+                 HORDE_ANY(bVisibleBtn, anyBecause::unread), HORDE_ANY(bVisibleDialog, anyBecause::unread))
 };
 
 /// One task of the seven-day event.
@@ -105,6 +120,9 @@ struct SevenConfigData {
     int index = 0;   // order within its day and kind
 
     HORDE_FIELDS(id, name, activation, rewards, day, type, number, index)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(activation, anyBecause::unread),
+                 HORDE_ANY(rewards, anyBecause::unread), HORDE_ANY(day, anyBecause::unread),
+                 HORDE_ANY(number, anyBecause::unread), HORDE_ANY(index, anyBecause::unread))
 };
 
 /// One activity reward of the seven-day event.
@@ -114,6 +132,8 @@ struct SevenAcConfigData {
     std::vector<int> rewards;
 
     HORDE_FIELDS(id, activation, rewards)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(activation, anyBecause::unread),
+                 HORDE_ANY(rewards, anyBecause::unread))
 };
 
 /// The reward of one sign-in day.
@@ -122,6 +142,7 @@ struct SignConfigData {
     std::vector<int> rewards;
 
     HORDE_FIELDS(iD, rewards)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(rewards, anyBecause::unread))
 };
 
 /// A box for a number of signed days.
@@ -131,6 +152,8 @@ struct SignBoxConfigData {
     std::vector<int> rewards;
 
     HORDE_FIELDS(iD, day, rewards)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(day, anyBecause::unread),
+                 HORDE_ANY(rewards, anyBecause::unread))
 };
 
 /// One sound or piece of music.
@@ -143,6 +166,8 @@ struct SoundConfigData {
     float interval = 0;       // kept on the playing record; the replay gate goes by the clip's length
 
     HORDE_FIELDS(iD, soundName, desc1, desc, magnification, interval)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(magnification, anyBecause::looks),
+                 HORDE_ANY(interval, anyBecause::unread))
 };
 
 /// One tutorial step.
@@ -156,6 +181,9 @@ struct TutorialConfigData {
     float dtime = 0;  // delay
 
     HORDE_FIELDS(iD, name, isStrong, mask, arrow, arrowOffset, dtime)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(isStrong, anyBecause::unread),
+                 HORDE_ANY(mask, anyBecause::unread), HORDE_ANY(arrow, anyBecause::unread),
+                 HORDE_ANY(arrowOffset, anyBecause::unread), HORDE_ANY(dtime, anyBecause::unread))
 };
 
 /// One window.
@@ -172,6 +200,7 @@ struct UIConfigData {
     bool bView = false;
 
     HORDE_FIELDS(uiName, root, res, closeOnClickSide, maskAlpha, multi, mutes, bFull, mutual, bView)
+    HORDE_RANGES(HORDE_ANY(maskAlpha, anyBecause::looks))
 };
 
 }  // namespace horde

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Playable.h"
 #include "data/WeaponEnums.h"
 #include "engine/core/Fields.h"
 
@@ -35,6 +36,14 @@ struct BulletConfigData {
     HORDE_FIELDS(iD, skillName, size, collisionStyle, cd, attackSpeed, penetrateNum, offset, flyTime, flySpeed,
                  attackRange, magnification, explosionRangeTime, explosionRange, attackCnt, explosionStyle, findCloest,
                  bulletKnockBack, incline, bBulletScale)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_RANGE(size, {}).Count(playable::firstValue),
+                 HORDE_ANY(cd, anyBecause::tried), HORDE_ANY(attackSpeed, anyBecause::tried),
+                 HORDE_ANY(penetrateNum, anyBecause::tried), HORDE_ANY(offset, anyBecause::tried),
+                 HORDE_ANY(flyTime, anyBecause::tried), HORDE_RANGE(flySpeed, playable::forwards).OfWeapon(),
+                 HORDE_ANY(attackRange, anyBecause::tried), HORDE_RANGE(magnification, playable::harms).OfWeapon(),
+                 HORDE_ANY(explosionRangeTime, anyBecause::measure), HORDE_ANY(explosionRange, anyBecause::measure),
+                 HORDE_RANGE(attackCnt, {}, playable::projectilesAtOnce).OfWeapon(),
+                 HORDE_ANY(bulletKnockBack, anyBecause::tried))
 };
 
 /// A projectile or area made by an equipment effect.
@@ -51,6 +60,10 @@ struct EquipBulletData {
     float interval = 0;  // seconds until it may hit again; 0 or less for no timer
 
     HORDE_FIELDS(iD, name, scale, lifeTime, maxScale, magnification, knockback, incline, speed, interval)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(scale, anyBecause::tried),
+                 HORDE_ANY(lifeTime, anyBecause::tried), HORDE_ANY(maxScale, anyBecause::tried),
+                 HORDE_ANY(magnification, anyBecause::tried), HORDE_ANY(knockback, anyBecause::tried),
+                 HORDE_ANY(speed, anyBecause::tried), HORDE_ANY(interval, anyBecause::tried))
 };
 
 /// One step of a battle level curve. The rows of a curve ascend from level 1 without gaps.
@@ -61,6 +74,8 @@ struct HeroBattleExpConfigData {
     int exp = 0;  // needed to pass this level
 
     HORDE_FIELDS(id, levelupType, level, exp)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(levelupType, anyBecause::id),
+                 HORDE_ANY(level, anyBecause::tried), HORDE_ANY(exp, anyBecause::tried))
 };
 
 /// The hero's clips and their speeds while holding a main weapon. "Up" is the upper body, "Down" the lower.
@@ -88,6 +103,10 @@ struct HeroSkillAnimationData {
     HORDE_FIELDS(skillID, skillName, bUp, idleDown, idleUp, idleRate, runDown, runUp, runRate, idleAttackDown,
                  idleAttackUp, idleAttackRate, idleAttackDownRate, runAttackDown, runAttackUp, runAttackRate,
                  runAttackDownRate, die, dieRate)
+    HORDE_RANGES(HORDE_ANY(skillID, anyBecause::key), HORDE_ANY(idleRate, anyBecause::tried),
+                 HORDE_ANY(runRate, anyBecause::tried), HORDE_ANY(idleAttackRate, anyBecause::tried),
+                 HORDE_ANY(idleAttackDownRate, anyBecause::tried), HORDE_ANY(runAttackRate, anyBecause::tried),
+                 HORDE_ANY(runAttackDownRate, anyBecause::tried), HORDE_ANY(dieRate, anyBecause::tried))
 };
 
 /// One hero weapon.
@@ -107,6 +126,10 @@ struct HeroSkillConfigData {
 
     HORDE_FIELDS(skillID, skillName, skilltxt, path, skillBulletId, isInitialWeapon, superSkill, commonSkill, limit1,
                  limit2, limit3, showCD)
+    HORDE_RANGES(HORDE_ANY(skillID, anyBecause::key), HORDE_ANY(skillBulletId, anyBecause::id),
+                 HORDE_ANY(superSkill, anyBecause::id), HORDE_ANY(commonSkill, anyBecause::id),
+                 HORDE_ANY(limit1, anyBecause::tried), HORDE_ANY(limit2, anyBecause::tried),
+                 HORDE_ANY(limit3, anyBecause::tried))
 };
 
 /// The upgrade offered at one level of a weapon. An unused attribute needs -1 written out: an empty cell is BulletNum.
@@ -124,6 +147,9 @@ struct HeroSkillLevelConfigData {
 
     HORDE_FIELDS(skillID, skillName, parameter1, parameterValue1, parameter2, parameterValue2, parameter3,
                  parameterValue3, parameterOnly, parameterOnlyValue)
+    HORDE_RANGES(HORDE_ANY(skillID, anyBecause::key), HORDE_ANY(parameterValue1, anyBecause::tried),
+                 HORDE_ANY(parameterValue2, anyBecause::tried), HORDE_ANY(parameterValue3, anyBecause::tried),
+                 HORDE_ANY(parameterOnlyValue, anyBecause::tried))
 };
 
 /// The text of one weapon attribute.
@@ -133,6 +159,7 @@ struct ParameterDescConfigData {
     std::string desc1;
 
     HORDE_FIELDS(id, desc, desc1)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key))
 };
 
 }  // namespace horde
