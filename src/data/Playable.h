@@ -25,6 +25,19 @@ inline constexpr Bound firstValue{1, "the battle reads the first"};
 inline constexpr Bound someSize{0, "a monster of no size fits no formation, so its groups never come", true};
 inline constexpr Bound forwards{0, "below it the weapon's shots fly away from their aim, and the monsters live on"};
 inline constexpr Bound harms{0, "below it the weapon's hits take no life, and the monsters live on"};
+/// A monster much faster or larger than these can be left where no shot reaches it, and its wave never ends.
+inline constexpr float fastestMonsterPlayed = 300;
+inline constexpr Bound fastestMonster{fastestMonsterPlayed,
+                                      "the fastest that a monster has played the first battle at: at 400 the last "
+                                      "monster of a wave went unhit, and the battle stalled"};
+inline constexpr Bound fastestWave{fastestMonsterPlayed / 2,
+                                   "at it the fastest monster that is shipped, of speed 2, runs at the fastest played"};
+inline constexpr Bound largestMonster{100,
+                                      "the largest that a monster has played the first battle at: at 200 its wave "
+                                      "formed outside the arena, and the battle stalled"};
+inline constexpr Bound largestGroupScale{100,
+                                         "the most that a group has been scaled in the first battle: at 300 its "
+                                         "monsters formed outside the arena, and the battle stalled"};
 inline constexpr Bound hitTakesLife{0, "a challenge's hit takes at most this life, so at none the battle never ends",
                                     true};
 
@@ -43,8 +56,8 @@ inline constexpr std::string_view triedChallenge =
 inline constexpr std::string_view triedGold =
     "0, its sign turned, a thousand times it and an empty cell each played the first gold battle to its end";
 inline constexpr std::string_view life =
-    "a factor of the monsters' life, which is the designer's choice: 0, its sign turned and an empty cell played the "
-    "first challenge, and a thousand times it leaves monsters that the bot cannot kill within an hour";
+    "a factor of the monsters' life, which is the designer's choice: 0, its sign turned and an empty cell each played, "
+    "and a thousand times it leaves monsters that the bot cannot kill";
 inline constexpr std::string_view arena =
     "where the collision grid starts, which depends on the map: no one number bounds it";
 inline constexpr std::string_view attribute = "an amount added to one of the hero's attributes, as an upgrade's is";

@@ -82,9 +82,9 @@ struct LevelProcessConfigData {
     HORDE_FIELDS(id, level, wave, startHpRatio, endHpRatio, hpGrowthCurve, dmgRatio, speedRatio)
     // Multiplies the monsters' speed: below 0 they walk away from the hero.
     HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(level, anyBecause::id), HORDE_ANY(wave, anyBecause::tried),
-                 HORDE_ANY(startHpRatio, anyBecause::tried), HORDE_ANY(endHpRatio, anyBecause::tried),
+                 HORDE_ANY(startHpRatio, anyBecause::tried), HORDE_ANY(endHpRatio, anyBecause::life),
                  HORDE_ANY(hpGrowthCurve, anyBecause::unread), HORDE_ANY(dmgRatio, anyBecause::tried),
-                 HORDE_RANGE(speedRatio, playable::none))
+                 HORDE_RANGE(speedRatio, playable::none, playable::fastestWave))
 };
 
 /// One spawn group of a wave. The order of the rows is the order of the battle's waves.
@@ -122,7 +122,7 @@ struct LevelGroupConfigData {
     // wraps around when the live monsters are taken from it, and is no cap.
     HORDE_RANGES(HORDE_ANY(group, anyBecause::key), HORDE_ANY(rushId, anyBecause::id),
                  HORDE_ANY(startTime, anyBecause::tried), HORDE_ANY(endTime, anyBecause::tried),
-                 HORDE_ANY(monsterID, anyBecause::id), HORDE_ANY(scaleSize, anyBecause::tried),
+                 HORDE_ANY(monsterID, anyBecause::id), HORDE_RANGE(scaleSize, {}, playable::largestGroupScale),
                  HORDE_ANY(createPos, anyBecause::tried), HORDE_ANY(groupSize, anyBecause::tried),
                  HORDE_ANY(groupNum, anyBecause::tried), HORDE_RANGE(oneNumMax, {}, playable::monstersAlive),
                  HORDE_RANGE(oneNumMin, {}, playable::monstersAlive), HORDE_ANY(oneIntervalTime, anyBecause::tried),
@@ -164,10 +164,11 @@ struct MonsterConfigData {
     // Below 0 a monster walks away from the hero to the edge of the arena, and a battle that waits for it stalls.
     HORDE_RANGES(HORDE_ANY(monsterID, anyBecause::key), HORDE_ANY(rushlevel, anyBecause::tried),
                  HORDE_ANY(monsterHp, anyBecause::tried), HORDE_ANY(monsterDmg, anyBecause::tried),
-                 HORDE_RANGE(monsterSpeed, playable::none), HORDE_ANY(debuffResistance, anyBecause::tried),
-                 HORDE_ANY(knockBackResistance, anyBecause::tried), HORDE_ANY(exp, anyBecause::tried),
-                 HORDE_ANY(expRatio, anyBecause::tried), HORDE_ANY(bloodPropRatio, anyBecause::unread),
-                 HORDE_RANGE(size, playable::someSize), HORDE_ANY(expnum, anyBecause::tried),
+                 HORDE_RANGE(monsterSpeed, playable::none, playable::fastestMonster),
+                 HORDE_ANY(debuffResistance, anyBecause::tried), HORDE_ANY(knockBackResistance, anyBecause::tried),
+                 HORDE_ANY(exp, anyBecause::tried), HORDE_ANY(expRatio, anyBecause::tried),
+                 HORDE_ANY(bloodPropRatio, anyBecause::unread),
+                 HORDE_RANGE(size, playable::someSize, playable::largestMonster), HORDE_ANY(expnum, anyBecause::tried),
                  HORDE_ANY(coinNum, anyBecause::tried), HORDE_ANY(coinMult, anyBecause::tried))
 };
 
