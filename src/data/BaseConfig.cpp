@@ -46,7 +46,7 @@ struct CellReader {
         }
         const FieldRange* range = RangeOf<Row>(name);
         // What a weapon plays is told by the build, which sees its base weapon's row too.
-        if (!range || range->ofWeapon) return;
+        if (!range || range->asPlayed) return;
         if constexpr (std::is_arithmetic_v<Field>) {
             const std::string_view written = cell.empty() ? "an empty cell, 0," : Trim(cell);
             refusal = range->Refusal(field, written);

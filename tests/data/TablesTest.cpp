@@ -142,7 +142,7 @@ TEST_F(Tables, TheFormatsDocGivesTheRangeOfEveryNumberThatDeclaresOne) {
                 if (bound) ends.push_back(fmt::format("{}: {}", bound->value, bound->what));
             }
             expected += fmt::format("| `{}` | `{}` | {}{} | {} |\n", table, range.field, range.Text(),
-                                    range.ofWeapon ? ", as the weapon plays it" : "", fmt::join(ends, "; "));
+                                    range.asPlayed ? ", as the weapon plays it" : "", fmt::join(ends, "; "));
         }
     };
 #define ADD_RANGES(typeId, Name) add(Name##Database::DATA_PATH, static_cast<const Name##Data*>(nullptr));

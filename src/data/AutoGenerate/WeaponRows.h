@@ -36,13 +36,14 @@ struct BulletConfigData {
     HORDE_FIELDS(iD, skillName, size, collisionStyle, cd, attackSpeed, penetrateNum, offset, flyTime, flySpeed,
                  attackRange, magnification, explosionRangeTime, explosionRange, attackCnt, explosionStyle, findCloest,
                  bulletKnockBack, incline, bBulletScale)
+    // A range as played bounds a super weapon's value with its base weapon's added, and the build checks it so.
     HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_RANGE(size, {}).Count(playable::firstValue),
                  HORDE_ANY(cd, anyBecause::tried), HORDE_ANY(attackSpeed, anyBecause::tried),
                  HORDE_ANY(penetrateNum, anyBecause::tried), HORDE_ANY(offset, anyBecause::tried),
-                 HORDE_ANY(flyTime, anyBecause::tried), HORDE_RANGE(flySpeed, playable::forwards).OfWeapon(),
-                 HORDE_ANY(attackRange, anyBecause::tried), HORDE_RANGE(magnification, playable::harms).OfWeapon(),
+                 HORDE_ANY(flyTime, anyBecause::tried), HORDE_RANGE(flySpeed, playable::forwards).AsPlayed(),
+                 HORDE_ANY(attackRange, anyBecause::tried), HORDE_RANGE(magnification, playable::harms).AsPlayed(),
                  HORDE_ANY(explosionRangeTime, anyBecause::measure), HORDE_ANY(explosionRange, anyBecause::measure),
-                 HORDE_RANGE(attackCnt, {}, playable::projectilesAtOnce).OfWeapon(),
+                 HORDE_RANGE(attackCnt, {}, playable::projectilesAtOnce).AsPlayed(),
                  HORDE_ANY(bulletKnockBack, anyBecause::tried))
 };
 

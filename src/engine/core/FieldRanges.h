@@ -52,9 +52,9 @@ struct FieldRange {
     /// Not empty for a field that takes any value: why it can.
     std::string_view anyBecause;
     bool list = false;
-    /// The ends bound what a weapon plays, which for a super weapon is its row's value added to its base weapon's; the
-    /// cell alone may lie outside.
-    bool ofWeapon = false;
+    /// The ends bound what the game plays, which it makes of this cell and of others; the cell alone may lie outside,
+    /// and the reader leaves the value to whoever knows those others.
+    bool asPlayed = false;
 
     /// The same range, with ends to a list's count of values.
     constexpr FieldRange Count(std::optional<Bound> least, std::optional<Bound> most = {}) const {
@@ -65,10 +65,10 @@ struct FieldRange {
         return counted;
     }
 
-    /// The same range, bounding the value that a weapon plays rather than its cell.
-    constexpr FieldRange OfWeapon() const {
+    /// The same range, bounding the value that the game makes of this cell and others rather than the cell.
+    constexpr FieldRange AsPlayed() const {
         FieldRange played = *this;
-        played.ofWeapon = true;
+        played.asPlayed = true;
         return played;
     }
 

@@ -145,7 +145,7 @@ void CheckWeaponRanges(const LoadedTables& tables, Problems& problems) {
         const BulletConfigData* base =
             super ? bulletOf(tables.theHeroSkillConfig->GetDataByKey(weapon.commonSkill)) : nullptr;
         for (const FieldRange& range : RangesOf<BulletConfigData>()) {
-            if (!range.ofWeapon || !told.emplace(bullet->iD, range.field).second) continue;
+            if (!range.asPlayed || !told.emplace(bullet->iD, range.field).second) continue;
             const double own = NumberOf(*bullet, range.field);
             std::string refusal;
             if (base && range.Refusal(NumberOf(*base, range.field), "").empty()) {
