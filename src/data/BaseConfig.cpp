@@ -45,7 +45,8 @@ struct CellReader {
             return;
         }
         const FieldRange* range = RangeOf<Row>(name);
-        if (!range) return;
+        // What a weapon plays is told by the build, which sees its base weapon's row too.
+        if (!range || range->asPlayed) return;
         if constexpr (std::is_arithmetic_v<Field>) {
             const std::string_view written = cell.empty() ? "an empty cell, 0," : Trim(cell);
             refusal = range->Refusal(field, written);

@@ -57,9 +57,13 @@ TEST_F(Tables, CellsBecomeFieldsOfEveryKind) {
     EXPECT_EQ(row.attackCnt, 5);
     EXPECT_EQ(bullets.GetJsonStringByKey("2"), ToJson(BulletConfigData{.iD = 2}));
     EXPECT_EQ(bullets.GetJsonStringByKey("3"), ToJson(BulletConfigData{.iD = 3}));
+    // An empty list reads as one, and is told, for a bullet needs a size; a missing cell is not read.
+    ASSERT_EQ(bullets.Slips().size(), 1u);
+    EXPECT_EQ(bullets.Slips()[0].key, "2");
+    EXPECT_EQ(bullets.Slips()[0].column, "size");
     EXPECT_EQ(Fill<UIConfigDatabase>("a/uiName\tb/res\nUIHome\t[\"a\",\"b\"]").GetDataByKey("UIHome")->res,
               (Names{"a", "b"}));
-    EXPECT_EQ(LogText(), "");
+    EXPECT_EQ(std::ranges::count(LogText(), '\n'), 1) << LogText();
 }
 
 TEST_F(Tables, BadCellIsLoggedAndTheRestOfItsRowIsKept) {
@@ -100,6 +104,27 @@ TEST_F(Tables, ACellOutsideItsFieldsRangeIsKeptAndTold) {
                             "2 -1 is below 0, the least that a battle can play"}));
 }
 
+// Any value is a declaration too, with its reason, so a number that declares nothing was left out.
+TEST_F(Tables, EveryNumberOfEveryTableDeclaresItsRangeOnce) {
+    std::vector<std::string> undeclared;
+    std::vector<std::string> doubled;
+    const auto add = [&]<class Row>(std::string_view table, const Row*) {
+        const Row row;
+        ForEachField(row, [&]<class Field>(std::string_view name, const Field&) {
+            if constexpr (detail::isNumber<Field> || detail::isNumberList<Field>) {
+                const auto declared = std::ranges::count(RangesOf<Row>(), name, &FieldRange::field);
+                if (declared == 0) undeclared.push_back(fmt::format("{}.{}", table, name));
+                if (declared > 1) doubled.push_back(fmt::format("{}.{}", table, name));
+            }
+        });
+    };
+#define ADD_FIELDS(typeId, Name) add(Name##Database::DATA_PATH, static_cast<const Name##Data*>(nullptr));
+    HORDE_TABLES(ADD_FIELDS)
+#undef ADD_FIELDS
+    EXPECT_EQ(undeclared, std::vector<std::string>{});
+    EXPECT_EQ(doubled, std::vector<std::string>{});
+}
+
 // One declaration drives both; the test shows the lines that the docs should hold.
 TEST_F(Tables, TheFormatsDocGivesTheRangeOfEveryNumberThatDeclaresOne) {
     std::string expected;
@@ -108,13 +133,16 @@ TEST_F(Tables, TheFormatsDocGivesTheRangeOfEveryNumberThatDeclaresOne) {
             if (range.Any()) continue;
             std::vector<std::string> ends;
             for (const std::optional<Bound>& bound : {range.fewest, range.mostValues}) {
-                if (bound) ends.push_back(fmt::format("{} values: {}", bound->value, bound->what));
+                if (bound) {
+                    ends.push_back(
+                        fmt::format("{} value{}: {}", bound->value, bound->value == 1 ? "" : "s", bound->what));
+                }
             }
             for (const std::optional<Bound>& bound : {range.least, range.most}) {
                 if (bound) ends.push_back(fmt::format("{}: {}", bound->value, bound->what));
             }
-            expected +=
-                fmt::format("| `{}` | `{}` | {} | {} |\n", table, range.field, range.Text(), fmt::join(ends, "; "));
+            expected += fmt::format("| `{}` | `{}` | {}{} | {} |\n", table, range.field, range.Text(),
+                                    range.asPlayed ? ", as the weapon plays it" : "", fmt::join(ends, "; "));
         }
     };
 #define ADD_RANGES(typeId, Name) add(Name##Database::DATA_PATH, static_cast<const Name##Data*>(nullptr));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/EquipEffects.h"
+#include "data/Playable.h"
 #include "data/References.h"
 #include "engine/core/Fields.h"
 
@@ -35,6 +36,16 @@ struct EquipConfigData {
                      HORDE_NUMBERS("a group of skills of which one applies", mute),
                      HORDE_WORDS("shown to the player, or the designers' notes", name))
     HORDE_FIELDS(iD, name, type, subType, quality, sQuality, skillId, maxLv, baseValue, addValue, mute, mainSkillID)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key),
+                 HORDE_ANY(type, "the slot whose window offers the piece; one of no slot offers it nowhere"),
+                 HORDE_ANY(subType, anyBecause::shown),
+                 HORDE_ANY(quality, "the rows of the lower qualities that it brings are checked as references"),
+                 HORDE_ANY(sQuality, anyBecause::unread), HORDE_ANY(skillId, anyBecause::id),
+                 HORDE_ANY(maxLv, anyBecause::unread),
+                 HORDE_ANY(baseValue,
+                           "life added to the hero's: -1000 and 1,000,000 each played the first battle to its end"),
+                 HORDE_ANY(addValue, anyBecause::unread), HORDE_ANY(mute, anyBecause::tried),
+                 HORDE_ANY(mainSkillID, anyBecause::id))
 };
 
 /// The cost of one equipment level.
@@ -45,6 +56,8 @@ struct EquipLvConfigData {
 
     HORDE_REFERENCES(HORDE_NUMBERS("a cost", gold, drawing))
     HORDE_FIELDS(iD, gold, drawing)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(gold, anyBecause::unread),
+                 HORDE_ANY(drawing, anyBecause::unread))
 };
 
 /// One equipment skill.
@@ -62,6 +75,11 @@ struct EquipSkillConfigData {
                                    cond, effect))
 
     HORDE_FIELDS(iD, name, notes, target, cond, effect, param)
+    HORDE_RANGES(
+        HORDE_ANY(iD, anyBecause::key),
+        HORDE_ANY(
+            param,
+            "how many its effect reads is checked beside it, and 0, the signs turned and a thousand times each played"))
 };
 
 /// The text of a quality skill.
@@ -72,6 +90,7 @@ struct QualitySkillConfigData {
 
     HORDE_REFERENCES(HORDE_WORDS("shown to the player, or the designers' notes", name, notes))
     HORDE_FIELDS(iD, name, notes)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key))
 };
 
 /// One item.
@@ -89,6 +108,8 @@ struct ItemConfigData {
                      HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")),
                      HORDE_NUMBERS("a kind of item, which picks where its count is kept", type))
     HORDE_FIELDS(iD, name, quality, icon, type, subType, desc)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(quality, anyBecause::unread),
+                 HORDE_ANY(subType, anyBecause::unread))
 };
 
 /// One entry of the first-run grant: "coin", "diamond", "love", "items" (id and count pairs) or "initSkills".
@@ -103,6 +124,9 @@ struct InitConfigData {
                      HORDE_ENTRY_NAMES("items", res, names::Row("ItemConfig").EveryOther()),
                      HORDE_ENTRY_NAMES("initSkills", res, names::Row("HeroSkillConfig")))
     HORDE_FIELDS(attr, res)
+    HORDE_RANGES(HORDE_ANY(res,
+                           "by its entry an amount, id and count pairs or weapon ids: an amount or a count is added as "
+                           "it stands, and the ids are checked as references"))
 };
 
 /// One currency offer.
@@ -118,6 +142,8 @@ struct MoneyConfigData {
                      HORDE_WORDS("shown to the player, or the designers' notes", desc),
                      HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")))
     HORDE_FIELDS(iD, type, icon, count, price, desc)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(type, anyBecause::unread),
+                 HORDE_ANY(count, anyBecause::unread), HORDE_ANY(price, anyBecause::unread))
 };
 
 /// One offer that the daily shop can draw.
@@ -135,6 +161,10 @@ struct DailyShopConfigData {
                      HORDE_NUMBERS("a slot, an amount or a weight", grid, count, costCount, weight),
                      HORDE_WORDS("shown to the player, or the designers' notes", discount))
     HORDE_FIELDS(iD, grid, itemId, count, costId, costCount, weight, discount)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(grid, anyBecause::unread),
+                 HORDE_ANY(itemId, anyBecause::unread), HORDE_ANY(count, anyBecause::unread),
+                 HORDE_ANY(costId, anyBecause::unread), HORDE_ANY(costCount, anyBecause::unread),
+                 HORDE_ANY(weight, anyBecause::unread))
 };
 
 /// One gift pack.
@@ -165,6 +195,13 @@ struct GiftConfigData {
                      HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")))
     HORDE_FIELDS(iD, name, unlockLv, icon, price1, price2, discount, item1, count1, item2, count2, item3, count3, item4,
                  count4)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(unlockLv, anyBecause::unread),
+                 HORDE_ANY(price1, anyBecause::unread), HORDE_ANY(price2, anyBecause::unread),
+                 HORDE_ANY(discount, anyBecause::unread), HORDE_ANY(item1, anyBecause::unread),
+                 HORDE_ANY(count1, anyBecause::unread), HORDE_ANY(item2, anyBecause::unread),
+                 HORDE_ANY(count2, anyBecause::unread), HORDE_ANY(item3, anyBecause::unread),
+                 HORDE_ANY(count3, anyBecause::unread), HORDE_ANY(item4, anyBecause::unread),
+                 HORDE_ANY(count4, anyBecause::unread))
 };
 
 /// One possible content of a treasure box.
@@ -177,6 +214,8 @@ struct TreasureBoxConfigData {
     HORDE_REFERENCES(HORDE_NAMES(itemId, names::Row("ItemConfig")),
                      HORDE_NUMBERS("a kind of box or a weight", type, weight))
     HORDE_FIELDS(iD, type, itemId, weight)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(type, anyBecause::unread),
+                 HORDE_ANY(itemId, anyBecause::unread), HORDE_ANY(weight, anyBecause::unread))
 };
 
 /// One treasure pot.
@@ -193,6 +232,8 @@ struct TreasurePotConfigData {
                      HORDE_WORDS("shown to the player, or the designers' notes", name, desc),
                      HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")))
     HORDE_FIELDS(iD, name, icon, itemId, count, tenCount, desc)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(itemId, anyBecause::unread),
+                 HORDE_ANY(count, anyBecause::unread), HORDE_ANY(tenCount, anyBecause::unread))
 };
 
 /// One fund that can be bought.
@@ -206,6 +247,8 @@ struct FundPayConfigData {
     HORDE_REFERENCES(HORDE_NUMBERS("a kind, a level or a price", type, lv, price),
                      HORDE_WORDS("shown to the player, or the designers' notes", name))
     HORDE_FIELDS(iD, type, name, lv, price)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(type, anyBecause::unread), HORDE_ANY(lv, anyBecause::unread),
+                 HORDE_ANY(price, anyBecause::unread))
 };
 
 /// One reward step of a fund.
@@ -225,6 +268,10 @@ struct FundRewConfigData {
                      HORDE_NAMES(reward3, names::Row("ItemConfig").None(0)),
                      HORDE_NUMBERS("a kind, a level or an amount", type, lv, count1, count2, count3))
     HORDE_FIELDS(iD, type, lv, reward1, count1, reward2, count2, reward3, count3)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(type, anyBecause::unread), HORDE_ANY(lv, anyBecause::unread),
+                 HORDE_ANY(reward1, anyBecause::unread), HORDE_ANY(count1, anyBecause::unread),
+                 HORDE_ANY(reward2, anyBecause::unread), HORDE_ANY(count2, anyBecause::unread),
+                 HORDE_ANY(reward3, anyBecause::unread), HORDE_ANY(count3, anyBecause::unread))
 };
 
 /// One month card.
@@ -244,6 +291,11 @@ struct MonthCardConfigData {
                      HORDE_NUMBERS("a kind, a price, days, an amount or a bonus", type, price, day, buyRewCnt,
                                    dailyRewCnt, addPatrolRate, addPatrolCnt, addPowerCnt))
     HORDE_FIELDS(iD, type, price, day, rewardId, buyRewCnt, dailyRewCnt, addPatrolRate, addPatrolCnt, addPowerCnt)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(type, anyBecause::unread),
+                 HORDE_ANY(price, anyBecause::unread), HORDE_ANY(day, anyBecause::unread),
+                 HORDE_ANY(rewardId, anyBecause::unread), HORDE_ANY(buyRewCnt, anyBecause::unread),
+                 HORDE_ANY(dailyRewCnt, anyBecause::unread), HORDE_ANY(addPatrolRate, anyBecause::unread),
+                 HORDE_ANY(addPatrolCnt, anyBecause::unread), HORDE_ANY(addPowerCnt, anyBecause::unread))
 };
 
 }  // namespace horde

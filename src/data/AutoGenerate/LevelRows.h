@@ -76,6 +76,18 @@ struct LevelConfigData {
                  mapMaxY, firstwave, secondwave, thirdwave, speciespatrol, expatrol, drawpatrol, equippatrol, extraText,
                  basereward, clearRewrad, quickequippatrol, quickdrawpatrol, bossRewardScroll, bossRewardEquip,
                  zhanjiepic, bossjiepic, desc, soundId, levelupType)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(lvId, anyBecause::unread),
+                 HORDE_ANY(chapter, anyBecause::id), HORDE_ANY(relvId, anyBecause::unread),
+                 HORDE_ANY(bossId, anyBecause::id), HORDE_ANY(minX, anyBecause::arena),
+                 HORDE_ANY(minY, anyBecause::arena), HORDE_ANY(mapMinX, anyBecause::tried),
+                 HORDE_ANY(mapMinY, anyBecause::tried), HORDE_ANY(mapMaxY, anyBecause::tried),
+                 HORDE_ANY(firstwave, anyBecause::unread), HORDE_ANY(secondwave, anyBecause::unread),
+                 HORDE_ANY(thirdwave, anyBecause::unread), HORDE_ANY(speciespatrol, anyBecause::shown),
+                 HORDE_ANY(expatrol, anyBecause::unread), HORDE_ANY(drawpatrol, anyBecause::unread),
+                 HORDE_ANY(equippatrol, anyBecause::unread), HORDE_ANY(basereward, anyBecause::unread),
+                 HORDE_ANY(clearRewrad, anyBecause::unread), HORDE_ANY(quickequippatrol, anyBecause::unread),
+                 HORDE_ANY(quickdrawpatrol, anyBecause::unread), HORDE_ANY(bossRewardScroll, anyBecause::unread),
+                 HORDE_ANY(bossRewardEquip, anyBecause::unread), HORDE_ANY(levelupType, anyBecause::id))
 };
 
 /// One wave of a level.
@@ -93,7 +105,10 @@ struct LevelProcessConfigData {
                      HORDE_NUMBERS("a wave number, or what nothing reads", wave, hpGrowthCurve))
     HORDE_FIELDS(id, level, wave, startHpRatio, endHpRatio, hpGrowthCurve, dmgRatio, speedRatio)
     // Multiplies the monsters' speed: below 0 they walk away from the hero.
-    HORDE_RANGES(HORDE_RANGE(speedRatio, playable::none))
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(level, anyBecause::id), HORDE_ANY(wave, anyBecause::tried),
+                 HORDE_ANY(startHpRatio, anyBecause::tried), HORDE_ANY(endHpRatio, anyBecause::life),
+                 HORDE_ANY(hpGrowthCurve, anyBecause::unread), HORDE_ANY(dmgRatio, anyBecause::tried),
+                 HORDE_RANGE(speedRatio, playable::none, playable::fastestWave))
 };
 
 /// One spawn group of a wave. The order of the rows is the order of the battle's waves.
@@ -135,9 +150,17 @@ struct LevelGroupConfigData {
                  limitMonsterNum, tip, limitArea, boxnum, hpboxnum, view, node, delay)
     // A round's monsters come at once, and the draw of those that carry a box makes a place for each. A cap below 0
     // wraps around when the live monsters are taken from it, and is no cap.
-    HORDE_RANGES(HORDE_RANGE(oneNumMax, {}, playable::monstersAlive),
-                 HORDE_RANGE(oneNumMin, {}, playable::monstersAlive),
-                 HORDE_RANGE(limitMonsterNum, playable::none, playable::monstersAlive))
+    HORDE_RANGES(HORDE_ANY(group, anyBecause::key), HORDE_ANY(rushId, anyBecause::id),
+                 HORDE_ANY(startTime, anyBecause::tried), HORDE_ANY(endTime, anyBecause::tried),
+                 HORDE_ANY(monsterID, anyBecause::id), HORDE_RANGE(scaleSize, {}, playable::largestGroupScale),
+                 HORDE_ANY(createPos, anyBecause::tried), HORDE_ANY(groupSize, anyBecause::tried),
+                 HORDE_ANY(groupNum, anyBecause::tried), HORDE_RANGE(oneNumMax, {}, playable::monstersAlive),
+                 HORDE_RANGE(oneNumMin, {}, playable::monstersAlive), HORDE_ANY(oneIntervalTime, anyBecause::tried),
+                 HORDE_ANY(groupIntervalTime, anyBecause::tried),
+                 HORDE_RANGE(limitMonsterNum, playable::none, playable::monstersAlive),
+                 HORDE_ANY(limitArea, anyBecause::tried), HORDE_ANY(boxnum, anyBecause::tried),
+                 HORDE_ANY(hpboxnum, anyBecause::tried), HORDE_ANY(view, anyBecause::tried),
+                 HORDE_ANY(node, anyBecause::tried), HORDE_ANY(delay, anyBecause::tried))
 };
 
 /// One monster or boss.
@@ -177,7 +200,14 @@ struct MonsterConfigData {
                  debuffResistance, knockBackResistance, exp, expRatio, bloodPropRatio, monsterloseType, size, expnum,
                  coinNum, coinMult, comeBgm, dieSoundId, comeSound)
     // Below 0 a monster walks away from the hero to the edge of the arena, and a battle that waits for it stalls.
-    HORDE_RANGES(HORDE_RANGE(monsterSpeed, playable::none))
+    HORDE_RANGES(HORDE_ANY(monsterID, anyBecause::key), HORDE_ANY(rushlevel, anyBecause::tried),
+                 HORDE_ANY(monsterHp, anyBecause::tried), HORDE_ANY(monsterDmg, anyBecause::tried),
+                 HORDE_RANGE(monsterSpeed, playable::none, playable::fastestMonster),
+                 HORDE_ANY(debuffResistance, anyBecause::tried), HORDE_ANY(knockBackResistance, anyBecause::tried),
+                 HORDE_ANY(exp, anyBecause::tried), HORDE_ANY(expRatio, anyBecause::tried),
+                 HORDE_ANY(bloodPropRatio, anyBecause::unread),
+                 HORDE_RANGE(size, playable::someSize, playable::largestMonster), HORDE_ANY(expnum, anyBecause::tried),
+                 HORDE_ANY(coinNum, anyBecause::tried), HORDE_ANY(coinMult, anyBecause::tried))
 };
 
 /// An entry of the designers' list of monster skills.
@@ -189,6 +219,8 @@ struct MonsterSkillConfigData {
 
     HORDE_REFERENCES(HORDE_WORDS("shown to the player, or the designers' notes", monsterSkillName))
     HORDE_FIELDS(monsterSkillID, monsterSkillName, monsterSkillDmgRatio, monsterSkillColdDown)
+    HORDE_RANGES(HORDE_ANY(monsterSkillID, anyBecause::unread), HORDE_ANY(monsterSkillDmgRatio, anyBecause::unread),
+                 HORDE_ANY(monsterSkillColdDown, anyBecause::unread))
 };
 
 /// The challenge variant of a level. Fields ending in 1, 2 and 3 serve its three stages, in the order played.
@@ -231,6 +263,18 @@ struct LevelChallengeData {
     HORDE_FIELDS(id, challengeId, levelupType, itemIcon, mapIcon, mapIconBg, hpRate1, hpRate2, hpRate3, atkRate1,
                  atkRate2, atkRate3, buffId1, buffId2, buffId3, hp1, exps1, probability1, hp2, exps2, probability2, hp3,
                  exps3, probability3, rewards, maxAttackHp)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(challengeId, anyBecause::id),
+                 HORDE_ANY(levelupType, anyBecause::id), HORDE_ANY(hpRate1, anyBecause::triedChallenge),
+                 HORDE_ANY(hpRate2, anyBecause::life), HORDE_ANY(hpRate3, anyBecause::life),
+                 HORDE_ANY(atkRate1, anyBecause::triedChallenge), HORDE_ANY(atkRate2, anyBecause::triedChallenge),
+                 HORDE_ANY(atkRate3, anyBecause::triedChallenge), HORDE_ANY(buffId1, anyBecause::triedChallenge),
+                 HORDE_ANY(buffId2, anyBecause::triedChallenge), HORDE_ANY(buffId3, anyBecause::triedChallenge),
+                 HORDE_ANY(hp1, anyBecause::triedChallenge), HORDE_ANY(exps1, anyBecause::triedChallenge),
+                 HORDE_ANY(probability1, anyBecause::triedChallenge), HORDE_ANY(hp2, anyBecause::triedChallenge),
+                 HORDE_ANY(exps2, anyBecause::triedChallenge), HORDE_ANY(probability2, anyBecause::triedChallenge),
+                 HORDE_ANY(hp3, anyBecause::triedChallenge), HORDE_ANY(exps3, anyBecause::triedChallenge),
+                 HORDE_ANY(probability3, anyBecause::triedChallenge), HORDE_ANY(rewards, anyBecause::unread),
+                 HORDE_RANGE(maxAttackHp, playable::hitTakesLife))
 };
 
 /// A daily-gold battle.
@@ -240,6 +284,8 @@ struct DailyChallengeData {
     float monsterAttackRate = 0;
 
     HORDE_FIELDS(id, monsterHpRate, monsterAttackRate)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(monsterHpRate, anyBecause::triedGold),
+                 HORDE_ANY(monsterAttackRate, anyBecause::triedGold))
 };
 
 }  // namespace horde

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Playable.h"
 #include "data/References.h"
 #include "engine/core/Fields.h"
 
@@ -32,6 +33,9 @@ struct ChapterConfigData {
                      HORDE_WORDS("shown to the player, or the designers' notes", name, desc),
                      HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")))
     HORDE_FIELDS(iD, name, icon, timeType, reward1, reward2, reward3, desc)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(timeType, anyBecause::unread),
+                 HORDE_ANY(reward1, anyBecause::unread), HORDE_ANY(reward2, anyBecause::unread),
+                 HORDE_ANY(reward3, anyBecause::unread))
 };
 
 /// One player level.
@@ -45,6 +49,8 @@ struct LvConfigData {
                      HORDE_NAMES(rewards, names::Unread("rewards, which nothing reads")),
                      HORDE_NUMBERS("experience", exp))
     HORDE_FIELDS(id, exp, rewards, skillID)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(exp, anyBecause::unread),
+                 HORDE_ANY(rewards, anyBecause::unread), HORDE_ANY(skillID, anyBecause::unread))
 };
 
 /// One evolution step.
@@ -61,6 +67,9 @@ struct EvolutionConfigData {
     HORDE_REFERENCES(HORDE_NUMBERS("an amount, a level or a cost", attributeVal, lv, attributeCost, specialAttCost),
                      HORDE_NUMBERS("talents, of the enumeration of talents", attribute, specialAtt))
     HORDE_FIELDS(id, attribute, attributeVal, lv, specialAtt, specialAttVal, attributeCost, specialAttCost)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(attributeVal, anyBecause::attribute),
+                 HORDE_ANY(lv, anyBecause::unread), HORDE_ANY(specialAttVal, anyBecause::attribute),
+                 HORDE_ANY(attributeCost, anyBecause::unread), HORDE_ANY(specialAttCost, anyBecause::unread))
 };
 
 /// One talent.
@@ -76,6 +85,7 @@ struct TalentBaseConfigData {
                      HORDE_NAMES(attribute, names::Unread("a talent, which nothing reads")))
 
     HORDE_FIELDS(id, name, desc, icon, attribute)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key))
 };
 
 /// A portrait or a portrait frame.
@@ -91,6 +101,8 @@ struct HeadConfigData {
                      HORDE_WORDS("shown to the player, or the designers' notes", name, desc),
                      HORDE_NAMES(icon, names::Unread("a picture, which nothing shows")))
     HORDE_FIELDS(iD, name, icon, desc, type, quality)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(type, anyBecause::unread),
+                 HORDE_ANY(quality, anyBecause::unread))
 };
 
 /// The conditions that unlock one game system.
@@ -121,6 +133,9 @@ struct OpensystemConfigData {
         HORDE_NUMBERS("kinds of condition", openType1, openType2, openType3))
     HORDE_FIELDS(id, opentxt, openType1, openNum1, openType2, openNum2, openType3, openNum3, bVisibleBtn,
                  bVisibleDialog, desc, icon)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(openNum1, anyBecause::unread),
+                 HORDE_ANY(openNum2, anyBecause::unread), HORDE_ANY(openNum3, anyBecause::unread),
+                 HORDE_ANY(bVisibleBtn, anyBecause::unread), HORDE_ANY(bVisibleDialog, anyBecause::unread))
 };
 
 /// One task of the seven-day event.
@@ -139,6 +154,9 @@ struct SevenConfigData {
                      HORDE_WORDS("shown to the player, or the designers' notes", name),
                      HORDE_NUMBERS("a kind of task", type))
     HORDE_FIELDS(id, name, activation, rewards, day, type, number, index)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(activation, anyBecause::unread),
+                 HORDE_ANY(rewards, anyBecause::unread), HORDE_ANY(day, anyBecause::unread),
+                 HORDE_ANY(number, anyBecause::unread), HORDE_ANY(index, anyBecause::unread))
 };
 
 /// One activity reward of the seven-day event.
@@ -150,6 +168,8 @@ struct SevenAcConfigData {
     HORDE_REFERENCES(HORDE_NAMES(rewards, names::Unread("rewards, which nothing reads")),
                      HORDE_NUMBERS("points", activation))
     HORDE_FIELDS(id, activation, rewards)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(activation, anyBecause::unread),
+                 HORDE_ANY(rewards, anyBecause::unread))
 };
 
 /// The reward of one sign-in day.
@@ -159,6 +179,7 @@ struct SignConfigData {
 
     HORDE_REFERENCES(HORDE_NAMES(rewards, names::Unread("rewards, which nothing reads")))
     HORDE_FIELDS(iD, rewards)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(rewards, anyBecause::unread))
 };
 
 /// A box for a number of signed days.
@@ -169,6 +190,8 @@ struct SignBoxConfigData {
 
     HORDE_REFERENCES(HORDE_NAMES(rewards, names::Unread("rewards, which nothing reads")), HORDE_NUMBERS("days", day))
     HORDE_FIELDS(iD, day, rewards)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(day, anyBecause::unread),
+                 HORDE_ANY(rewards, anyBecause::unread))
 };
 
 /// One sound or piece of music.
@@ -184,6 +207,8 @@ struct SoundConfigData {
                      HORDE_WORDS("shown to the player, or the designers' notes", desc1, desc))
 
     HORDE_FIELDS(iD, soundName, desc1, desc, magnification, interval)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(magnification, anyBecause::looks),
+                 HORDE_ANY(interval, anyBecause::unread))
 };
 
 /// One tutorial step.
@@ -199,6 +224,9 @@ struct TutorialConfigData {
     HORDE_REFERENCES(HORDE_NUMBERS("a switch or a kind", isStrong, mask, arrow),
                      HORDE_WORDS("shown to the player, or the designers' notes", name))
     HORDE_FIELDS(iD, name, isStrong, mask, arrow, arrowOffset, dtime)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(isStrong, anyBecause::unread),
+                 HORDE_ANY(mask, anyBecause::unread), HORDE_ANY(arrow, anyBecause::unread),
+                 HORDE_ANY(arrowOffset, anyBecause::unread), HORDE_ANY(dtime, anyBecause::unread))
 };
 
 /// One window.
@@ -219,6 +247,7 @@ struct UIConfigData {
                      HORDE_NAMES(mutual, names::Unread("names, which nothing reads")))
 
     HORDE_FIELDS(uiName, root, res, closeOnClickSide, maskAlpha, multi, mutes, bFull, mutual, bView)
+    HORDE_RANGES(HORDE_ANY(maskAlpha, anyBecause::looks))
 };
 
 }  // namespace horde

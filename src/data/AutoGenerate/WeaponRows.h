@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Playable.h"
 #include "data/References.h"
 #include "data/WeaponEnums.h"
 #include "engine/core/Fields.h"
@@ -39,6 +40,15 @@ struct BulletConfigData {
     HORDE_FIELDS(iD, skillName, size, collisionStyle, cd, attackSpeed, penetrateNum, offset, flyTime, flySpeed,
                  attackRange, magnification, explosionRangeTime, explosionRange, attackCnt, explosionStyle, findCloest,
                  bulletKnockBack, incline, bBulletScale)
+    // A range as played bounds a super weapon's value with its base weapon's added, and the build checks it so.
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_RANGE(size, {}).Count(playable::firstValue),
+                 HORDE_ANY(cd, anyBecause::tried), HORDE_ANY(attackSpeed, anyBecause::tried),
+                 HORDE_ANY(penetrateNum, anyBecause::tried), HORDE_ANY(offset, anyBecause::tried),
+                 HORDE_ANY(flyTime, anyBecause::tried), HORDE_RANGE(flySpeed, playable::forwards).AsPlayed(),
+                 HORDE_ANY(attackRange, anyBecause::tried), HORDE_RANGE(magnification, playable::harms).AsPlayed(),
+                 HORDE_ANY(explosionRangeTime, anyBecause::measure), HORDE_ANY(explosionRange, anyBecause::measure),
+                 HORDE_RANGE(attackCnt, {}, playable::projectilesAtOnce).AsPlayed(),
+                 HORDE_ANY(bulletKnockBack, anyBecause::tried))
 };
 
 /// A projectile or area made by an equipment effect.
@@ -56,6 +66,10 @@ struct EquipBulletData {
 
     HORDE_REFERENCES(HORDE_WORDS("shown to the player, or the designers' notes", name))
     HORDE_FIELDS(iD, name, scale, lifeTime, maxScale, magnification, knockback, incline, speed, interval)
+    HORDE_RANGES(HORDE_ANY(iD, anyBecause::key), HORDE_ANY(scale, anyBecause::tried),
+                 HORDE_ANY(lifeTime, anyBecause::tried), HORDE_ANY(maxScale, anyBecause::tried),
+                 HORDE_ANY(magnification, anyBecause::tried), HORDE_ANY(knockback, anyBecause::tried),
+                 HORDE_ANY(speed, anyBecause::tried), HORDE_ANY(interval, anyBecause::tried))
 };
 
 /// One step of a battle level curve. The rows of a curve ascend from level 1 without gaps.
@@ -68,6 +82,8 @@ struct HeroBattleExpConfigData {
     HORDE_REFERENCES(HORDE_NAMES(levelupType, names::Own("the curve that this row is a step of, which levels name")),
                      HORDE_NUMBERS("a level and the experience that it needs", level, exp))
     HORDE_FIELDS(id, levelupType, level, exp)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(levelupType, anyBecause::id),
+                 HORDE_ANY(level, anyBecause::tried), HORDE_ANY(exp, anyBecause::tried))
 };
 
 /// The hero's clips and their speeds while holding a main weapon. "Up" is the upper body, "Down" the lower.
@@ -103,6 +119,10 @@ struct HeroSkillAnimationData {
     HORDE_FIELDS(skillID, skillName, bUp, idleDown, idleUp, idleRate, runDown, runUp, runRate, idleAttackDown,
                  idleAttackUp, idleAttackRate, idleAttackDownRate, runAttackDown, runAttackUp, runAttackRate,
                  runAttackDownRate, die, dieRate)
+    HORDE_RANGES(HORDE_ANY(skillID, anyBecause::key), HORDE_ANY(idleRate, anyBecause::tried),
+                 HORDE_ANY(runRate, anyBecause::tried), HORDE_ANY(idleAttackRate, anyBecause::tried),
+                 HORDE_ANY(idleAttackDownRate, anyBecause::tried), HORDE_ANY(runAttackRate, anyBecause::tried),
+                 HORDE_ANY(runAttackDownRate, anyBecause::tried), HORDE_ANY(dieRate, anyBecause::tried))
 };
 
 /// One hero weapon.
@@ -128,6 +148,10 @@ struct HeroSkillConfigData {
                      HORDE_WORDS("shown to the player, or the designers' notes", skillName, skilltxt))
     HORDE_FIELDS(skillID, skillName, skilltxt, path, skillBulletId, isInitialWeapon, superSkill, commonSkill, limit1,
                  limit2, limit3, showCD)
+    HORDE_RANGES(HORDE_ANY(skillID, anyBecause::key), HORDE_ANY(skillBulletId, anyBecause::id),
+                 HORDE_ANY(superSkill, anyBecause::id), HORDE_ANY(commonSkill, anyBecause::id),
+                 HORDE_ANY(limit1, anyBecause::tried), HORDE_ANY(limit2, anyBecause::tried),
+                 HORDE_ANY(limit3, anyBecause::tried))
 };
 
 /// The upgrade offered at one level of a weapon. An unused attribute needs -1 written out: an empty cell is BulletNum.
@@ -150,6 +174,9 @@ struct HeroSkillLevelConfigData {
                      HORDE_WORDS("shown to the player, or the designers' notes", skillName))
     HORDE_FIELDS(skillID, skillName, parameter1, parameterValue1, parameter2, parameterValue2, parameter3,
                  parameterValue3, parameterOnly, parameterOnlyValue)
+    HORDE_RANGES(HORDE_ANY(skillID, anyBecause::key), HORDE_ANY(parameterValue1, anyBecause::tried),
+                 HORDE_ANY(parameterValue2, anyBecause::tried), HORDE_ANY(parameterValue3, anyBecause::tried),
+                 HORDE_ANY(parameterOnlyValue, anyBecause::tried))
 };
 
 /// The text of one weapon attribute.
@@ -160,6 +187,7 @@ struct ParameterDescConfigData {
 
     HORDE_REFERENCES(HORDE_WORDS("shown to the player, or the designers' notes", desc, desc1))
     HORDE_FIELDS(id, desc, desc1)
+    HORDE_RANGES(HORDE_ANY(id, anyBecause::key))
 };
 
 }  // namespace horde

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Strings.h"
 #include "engine/core/TypeName.h"
 #include "engine/io/Json.h"
 #include "framework/Debug.h"
@@ -32,6 +33,11 @@ void ConvertToObject(std::string_view value, T& field) {
         const std::optional<float> number = ParseFloat(value);
         if (!number) Fail("expected a number");
         field = *number;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        // As JSON writes them, not as a spreadsheet does ("TRUE").
+        const std::string_view flag = Trim(value);
+        if (flag != "true" && flag != "false") Fail("a true/false column takes true or false");
+        field = flag == "true";
     } else {
         field = FromJson<T>(value);
     }

@@ -6,17 +6,34 @@ namespace horde {
 namespace {
 
 std::string Ends(const std::optional<Bound>& least, const std::optional<Bound>& most) {
-    if (least && most) return fmt::format("{} to {}", least->value, most->value);
-    if (least) return fmt::format("{} or more", least->value);
-    if (most) return fmt::format("at most {}", most->value);
+    if (least && most) {
+        return fmt::format("{}{} to {}{}", least->excluded ? "above " : "", least->value, most->value,
+                           most->excluded ? ", not itself" : "");
+    }
+    if (least) return least->excluded ? fmt::format("above {}", least->value) : fmt::format("{} or more", least->value);
+    if (most) return most->excluded ? fmt::format("below {}", most->value) : fmt::format("at most {}", most->value);
     return "any";
+}
+
+bool Below(double value, const Bound& least) {
+    return least.excluded ? !(value > least.value) : !(value >= least.value);
+}
+
+bool Above(double value, const Bound& most) {
+    return most.excluded ? !(value < most.value) : !(value <= most.value);
 }
 
 }  // namespace
 
 std::string FieldRange::Refusal(double value, std::string_view written) const {
-    if (least && value < least->value) return fmt::format("{} is below {}, {}", written, least->value, least->what);
-    if (most && value > most->value) return fmt::format("{} is above {}, {}", written, most->value, most->what);
+    // A number that is not one (NaN) lies outside any end.
+    if (least && Below(value, *least)) {
+        return fmt::format("{} is {} {}, {}", written, least->excluded ? "not above" : "below", least->value,
+                           least->what);
+    }
+    if (most && Above(value, *most)) {
+        return fmt::format("{} is {} {}, {}", written, most->excluded ? "not below" : "above", most->value, most->what);
+    }
     return {};
 }
 

@@ -34,10 +34,12 @@
 
 namespace horde {
 
-/// One end of a range, inclusive, and what stands there: "the least that a battle can play".
+/// One end of a range and what stands there: "the least that a battle can play". The end itself lies within, unless
+/// it is `excluded`: a size must be above 0.
 struct Bound {
     double value = 0;
     std::string_view what;
+    bool excluded = false;
 };
 
 struct FieldRange {
@@ -50,6 +52,9 @@ struct FieldRange {
     /// Not empty for a field that takes any value: why it can.
     std::string_view anyBecause;
     bool list = false;
+    /// The ends bound what the game plays, which it makes of this cell and of others; the cell alone may lie outside,
+    /// and the reader leaves the value to whoever knows those others.
+    bool asPlayed = false;
 
     /// The same range, with ends to a list's count of values.
     constexpr FieldRange Count(std::optional<Bound> least, std::optional<Bound> most = {}) const {
@@ -60,6 +65,13 @@ struct FieldRange {
         return counted;
     }
 
+    /// The same range, bounding the value that the game makes of this cell and others rather than the cell.
+    constexpr FieldRange AsPlayed() const {
+        FieldRange played = *this;
+        played.asPlayed = true;
+        return played;
+    }
+
     /// Whether any value, or list of values, is played.
     bool Any() const { return !least && !most && !fewest && !mostValues; }
 
@@ -67,7 +79,7 @@ struct FieldRange {
     std::string Refusal(double value, std::string_view written) const;
     /// Empty when a list of `count` values lies within, else "[] holds 0 values, fewer than 1, the fewest ...".
     std::string CountRefusal(size_t count, std::string_view written) const;
-    /// "0 or more", "0 to 1000", "at most 5", "any"; for a list also its count: "each 0 or more, 1 to 2 values".
+    /// "0 or more", "above 0", "0 to 1000", "at most 5", "any"; for a list also its count: "1 or more values".
     std::string Text() const;
 };
 

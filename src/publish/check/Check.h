@@ -48,6 +48,8 @@ void Make(const LoadedTables& tables, std::string_view place, Build build, Probl
 
 /// The rows without which a start, the home window or a battle cannot go on.
 void CheckRowsAreThere(const LoadedTables& tables, Problems& problems);
+/// The numbers of each weapon's bullet row that are bounded as the weapon plays them, a super's with its base's.
+void CheckWeaponRanges(const LoadedTables& tables, Problems& problems);
 /// The hero's weapons, each as the factory makes it, at each level as it is offered and taken, and its super; and the
 /// clips of the starting ones.
 void CheckWeapons(const Stage& stage, const LoadedTables& tables, Problems& problems);

@@ -14,6 +14,7 @@ std::vector<std::string> ContentProblems(const Path& content, const TableSources
     const LoadedTables tables(content / "tables", sources, problems);
     const Stage stage(content, tables);
     CheckRowsAreThere(tables, problems);
+    CheckWeaponRanges(tables, problems);
     CheckWeapons(stage, tables, problems);
     CheckEquipment(stage, tables, problems);
     CheckChapters(stage, tables, problems);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/Error.h"
 #include "framework/GameConfig.h"
 #include "publish/check/Check.h"
@@ -114,6 +116,53 @@ void CheckRowsAreThere(const LoadedTables& tables, Problems& problems) {
     if (tables.theLevelConfig && !tables.theLevelConfig->GetDataByKey(GameConfig::MinLv)) {
         problems.push_back(fmt::format("{} has no row {}, a new player's first chapter",
                                        tables.FileOf(LevelConfigDatabase::DATA_PATH), GameConfig::MinLv));
+    }
+}
+
+namespace {
+
+/// The value of the bullet row's number field of that name.
+double NumberOf(const BulletConfigData& row, std::string_view field) {
+    double value = 0;
+    ForEachField(row, [&]<class Field>(std::string_view name, const Field& cell) {
+        if constexpr (std::is_arithmetic_v<Field>) {
+            if (name == field) value = static_cast<double>(cell);
+        }
+    });
+    return value;
+}
+
+}  // namespace
+
+void CheckWeaponRanges(const LoadedTables& tables, Problems& problems) {
+    if (!tables.theHeroSkillConfig || !tables.theBulletConfig) return;
+    const auto bulletOf = [&](const HeroSkillConfigData* weapon) {
+        return weapon ? tables.theBulletConfig->GetDataByKey(weapon->skillBulletId) : nullptr;
+    };
+    const std::string file = tables.FileOf(BulletConfigDatabase::DATA_PATH);
+    std::set<std::pair<int, std::string_view>> told;  // a bullet row that several weapons share is told once
+    for (const HeroSkillConfigData& weapon : tables.theHeroSkillConfig->GetAllDataList()) {
+        const BulletConfigData* bullet = bulletOf(&weapon);
+        if (!bullet) continue;  // told as a missing row
+        // As the weapon plays it: a super adds its base weapon's row to its own.
+        const bool super = weapon.superSkill == weapon.skillID && weapon.commonSkill != weapon.skillID;
+        const BulletConfigData* base =
+            super ? bulletOf(tables.theHeroSkillConfig->GetDataByKey(weapon.commonSkill)) : nullptr;
+        for (const FieldRange& range : RangesOf<BulletConfigData>()) {
+            if (!range.asPlayed || !told.emplace(bullet->iD, range.field).second) continue;
+            const double own = NumberOf(*bullet, range.field);
+            std::string refusal;
+            if (base && range.Refusal(NumberOf(*base, range.field), "").empty()) {
+                const double played = own + NumberOf(*base, range.field);
+                refusal = range.Refusal(played, fmt::format("{}, this row's {} and its base weapon's row {}'s {},",
+                                                            played, own, base->iD, played - own));
+            } else if (!base) {
+                refusal = range.Refusal(own, fmt::format("{}", own));
+            }
+            if (!refusal.empty()) {
+                problems.push_back(fmt::format("{} row {}, column {}: {}", file, bullet->iD, range.field, refusal));
+            }
+        }
     }
 }
 
