@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/FieldRanges.h"
+#include "framework/GameConfig.h"
 
 namespace horde {
 
@@ -38,6 +39,10 @@ inline constexpr Bound largestMonster{100,
 inline constexpr Bound largestGroupScale{100,
                                          "the most that a group has been scaled in the first battle: at 300 its "
                                          "monsters formed outside the arena, and the battle stalled"};
+/// The arena's corner: the hero walks inside a wall that is built once around the first bounds, so an arena that is
+/// narrower leaves it outside (at x -6 it stood there in the first battle), and one of no width has no inside at all.
+inline constexpr Bound wallCornerX{GameConfig::WallMinX, "the corner of the wall that the hero walks in"};
+inline constexpr Bound wallCornerY{GameConfig::WallMinY, "the corner of the wall that the hero walks in"};
 inline constexpr Bound hitTakesLife{0, "a challenge's hit takes at most this life, so at none the battle never ends",
                                     true};
 
@@ -58,8 +63,6 @@ inline constexpr std::string_view triedGold =
 inline constexpr std::string_view life =
     "a factor of the monsters' life, which is the designer's choice: 0, its sign turned and an empty cell each played, "
     "and a thousand times it leaves monsters that the bot cannot kill";
-inline constexpr std::string_view arena =
-    "where the collision grid starts, which depends on the map: no one number bounds it";
 inline constexpr std::string_view attribute = "an amount added to one of the hero's attributes, as an upgrade's is";
 inline constexpr std::string_view shown = "read only by a home window, which shows it as it stands";
 inline constexpr std::string_view measure =

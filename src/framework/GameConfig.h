@@ -63,8 +63,11 @@ inline int MinTalentIndex = 0;
 inline float AreaSize = 1;    // side of a grid cell
 inline int RowCells = 15;     // cells along x
 inline int ColumnCells = 17;  // cells along y
-inline float MinX = -7.1f;    // with MinY, the lower left corner of the arena and its grid
-inline float MinY = -10.8f;
+// The hero's wall is built once, around these, whatever bounds a level sets later.
+inline constexpr float WallMinX = -7.1f;
+inline constexpr float WallMinY = -10.8f;
+inline float MinX = WallMinX;  // with MinY, the lower left corner of the arena and its grid
+inline float MinY = WallMinY;
 inline float MapMinX = -9.1f;  // the Map bounds limit the camera
 inline float MapMinY = -8;
 inline float MapMaxY = 12;

@@ -35,7 +35,7 @@ std::string Rows(std::string_view part, std::span<const FieldRange> ranges) {
     for (const FieldRange& range : ranges) {
         std::vector<std::string> ends;
         for (const std::optional<Bound>& bound : {range.least, range.most}) {
-            if (bound) ends.push_back(fmt::format("{}: {}", bound->value, bound->what));
+            if (bound) ends.push_back(fmt::format("{}: {}", bound->Written(), bound->what));
         }
         if (range.Any()) ends.emplace_back(range.anyBecause);
         rows += fmt::format("| {} | `{}` | {} | {} |\n", part, range.field, range.Text(), fmt::join(ends, "; "));

@@ -135,11 +135,11 @@ TEST_F(Tables, TheFormatsDocGivesTheRangeOfEveryNumberThatDeclaresOne) {
             for (const std::optional<Bound>& bound : {range.fewest, range.mostValues}) {
                 if (bound) {
                     ends.push_back(
-                        fmt::format("{} value{}: {}", bound->value, bound->value == 1 ? "" : "s", bound->what));
+                        fmt::format("{} value{}: {}", bound->Written(), bound->value == 1 ? "" : "s", bound->what));
                 }
             }
             for (const std::optional<Bound>& bound : {range.least, range.most}) {
-                if (bound) ends.push_back(fmt::format("{}: {}", bound->value, bound->what));
+                if (bound) ends.push_back(fmt::format("{}: {}", bound->Written(), bound->what));
             }
             expected += fmt::format("| `{}` | `{}` | {}{} | {} |\n", table, range.field, range.Text(),
                                     range.asPlayed ? ", as the weapon plays it" : "", fmt::join(ends, "; "));

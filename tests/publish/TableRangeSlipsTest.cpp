@@ -43,6 +43,16 @@ TEST_F(TableRangeSlips, NumbersThatNoBattleCanPlayAreRefusedNamingTheirCell) {
          },
          "/tables/MonsterConfig.tsv, line 2, row 1001, column size: 0 is not above 0, a monster of no size fits no "
          "formation"},
+        // An arena turned inside out, and one narrower than the wall that keeps the hero in.
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/LevelConfig.tsv", "\tMap1\t-7.1\t-10.8\t", "\tMap1\t7.1\t-10.8\t");
+         },
+         "/tables/LevelConfig.tsv, line 2, row 201001, column minX: 7.1 is above -7.1, the corner of the wall that "
+         "the hero walks in"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/LevelConfig.tsv", "\tMap1\t-7.1\t-10.8\t", "\tMap1\t-7.1\t-6\t");
+         },
+         "/tables/LevelConfig.tsv, line 2, row 201001, column minY: -6 is above -10.8"},
         {[](const ContentCopy& copy) { copy.Edit("tables/LevelChallenge.tsv", "\t300\n", "\t0\n"); },
          "/tables/LevelChallenge.tsv, line 2, row 301001, column maxAttackHp: 0 is not above 0"},
         // As a spreadsheet writes a flag.

@@ -93,10 +93,10 @@ TEST(TemplateRanges, TheDocsListEachRangeThatAComponentDeclares) {
         if (range->Any()) continue;
         std::vector<std::string> ends;
         for (const std::optional<Bound>& bound : {range->fewest, range->mostValues}) {
-            if (bound) ends.push_back(fmt::format("{} values: {}", bound->value, bound->what));
+            if (bound) ends.push_back(fmt::format("{} values: {}", bound->Written(), bound->what));
         }
         for (const std::optional<Bound>& bound : {range->least, range->most}) {
-            if (bound) ends.push_back(fmt::format("{}: {}", bound->value, bound->what));
+            if (bound) ends.push_back(fmt::format("{}: {}", bound->Written(), bound->what));
         }
         expected +=
             fmt::format("| `{}` | `{}` | {} | {} |\n", name, range->field, range->Text(), fmt::join(ends, "; "));

@@ -78,8 +78,8 @@ struct LevelConfigData {
                  zhanjiepic, bossjiepic, desc, soundId, levelupType)
     HORDE_RANGES(HORDE_ANY(id, anyBecause::key), HORDE_ANY(lvId, anyBecause::unread),
                  HORDE_ANY(chapter, anyBecause::id), HORDE_ANY(relvId, anyBecause::unread),
-                 HORDE_ANY(bossId, anyBecause::id), HORDE_ANY(minX, anyBecause::arena),
-                 HORDE_ANY(minY, anyBecause::arena), HORDE_ANY(mapMinX, anyBecause::tried),
+                 HORDE_ANY(bossId, anyBecause::id), HORDE_RANGE(minX, {}, playable::wallCornerX),
+                 HORDE_RANGE(minY, {}, playable::wallCornerY), HORDE_ANY(mapMinX, anyBecause::tried),
                  HORDE_ANY(mapMinY, anyBecause::tried), HORDE_ANY(mapMaxY, anyBecause::tried),
                  HORDE_ANY(firstwave, anyBecause::unread), HORDE_ANY(secondwave, anyBecause::unread),
                  HORDE_ANY(thirdwave, anyBecause::unread), HORDE_ANY(speciespatrol, anyBecause::shown),

@@ -40,6 +40,9 @@ struct Bound {
     double value = 0;
     std::string_view what;
     bool excluded = false;
+
+    /// The value as its cell would write it: an end taken from a float field's constant shows as "-7.1".
+    std::string Written() const;
 };
 
 struct FieldRange {
