@@ -56,7 +56,7 @@ void Vary(Plan& plan, RandomSource& random) {
 }  // namespace
 
 Plan Plan::Draw(const LevelConfigData& level, const SoakOptions& options, RandomSource& random) {
-    Plan plan{.level = &level};
+    Plan plan{.level = &level, .weapon = options.weapon};
     if (!options.plain) Vary(plan, random);
     for (const int piece : options.wear) {
         const EquipConfigData* row = Module::Equip().GetEquipCfg(piece);
