@@ -137,6 +137,17 @@ struct Limits {
 /// Runs a program with its output in a file, in a process group of its own, which is ended whole when it goes past a
 /// limit or the sweep is stopped.
 Ran Run(const std::vector<std::string>& command, const Path& output, Limits limits) {
+    // Its temporary files go beside the output, so that they go with the sweep's folder however the program ends.
+    std::vector<std::string> settings{"TMPDIR=" + output.parent_path().string()};
+    for (char** setting = environ; *setting; ++setting) {
+        if (!std::string_view(*setting).starts_with("TMPDIR=")) settings.emplace_back(*setting);
+    }
+    std::vector<char*> environment;
+    for (std::string& setting : settings) environment.push_back(setting.data());
+    environment.push_back(nullptr);
+    std::vector<char*> arguments;
+    for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
     const pid_t child = fork();
     if (child < 0) Fail("cannot start {}", command[0]);
     if (child == 0) {
@@ -145,10 +156,7 @@ Ran Run(const std::vector<std::string>& command, const Path& output, Limits limi
         if (file < 0) _exit(127);
         dup2(file, STDOUT_FILENO);
         dup2(file, STDERR_FILENO);
-        std::vector<char*> arguments;
-        for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
-        arguments.push_back(nullptr);
-        execv(arguments[0], arguments.data());
+        execve(arguments[0], arguments.data(), environment.data());
         _exit(127);
     }
     setpgid(child, child);  // as the child does, so that neither waits on the other
@@ -218,6 +226,8 @@ public:
     Sweep(Options options, std::vector<Trial> trials) : options(options), trials(std::move(trials)) {}
 
     bool Run() {
+        fmt::print("{} trials, {} at once\n", trials.size(), options.jobs);
+        std::fflush(stdout);
         std::vector<std::thread> workers;
         for (unsigned job = 0; job < std::min<size_t>(options.jobs, trials.size()); ++job) {
             workers.emplace_back([this] { Work(); });
