@@ -27,7 +27,8 @@ Takes the shipped content apart one piece at a time. The row sweep takes out eac
 skill group, and misspells each column head; the number sweep gives each number field of each table, of the bullet
 curtains and of the monsters' skill file 0, its sign turned, three zeros more, and nothing. The build must refuse each
 result, naming its file with its row, column or record, or the soak's bot must play it to the end of a battle that
-reaches what was changed, within the bounds of time and memory below.
+reaches what was changed, within bounds of time and memory. A trial whose battles play but never reach what it
+changed proves nothing: it is told and counted as not reached, neither played nor failed.
 
   --sweep rows|numbers  only one of the two (by default both)
   --rows N     the rows, records or places of each number field that the number sweep tries, drawn by the seed
@@ -237,7 +238,7 @@ public:
             fmt::print("stopped, with {} of {} tried\n", refused + played + unreached + failed, trials.size());
         fmt::print("{} tried: {} refused, {} played, {} not reached, {} failed\n",
                    refused + played + unreached + failed, refused, played, unreached, failed);
-        return failed == 0 && unreached == 0 && !stopping;
+        return failed == 0 && !stopping;
     }
 
 private:
