@@ -58,7 +58,6 @@ bool Soak::Run() {
     int played = 0;
     std::optional<std::string> sought;
     for (int number = 1; number <= battles && !sought; ++number) {
-        told.clear();
         PlayBattle(number, *levels[(number - 1) % round]);
         played = number;
         const auto found = std::ranges::find_if(options.reach, Reached);
@@ -86,6 +85,7 @@ bool Soak::Run() {
 
 void Soak::PlayBattle(int number, const LevelConfigData& level) {
     const Plan plan = Plan::Draw(level, options, random);
+    told.clear();  // what the drawing of the plan looked up is the soak's, not the battle's
     const auto seed = static_cast<uint64_t>(options.seed) << 32 | static_cast<uint64_t>(number) << 8;
     const Outcome outcome = Playthrough(battle, plan, seed, hash).Play();
     hash.Add(outcome.end, outcome.seconds, outcome.kills, Random::Range(0, INT_MAX));

@@ -56,18 +56,21 @@ std::map<std::string, std::map<std::string, std::string>> RowsOf(const Path& con
 }
 
 /// What a battle reaches when it meets a row of a table: a monster comes, a group's wave starts, a level is played,
-/// a weapon is held; any other row is looked up by its key, or its table walked whole.
+/// a weapon is held, a piece of equipment worn; any other row is looked up by its key, or its table walked whole.
 std::vector<std::string> ReachOf(std::string_view table, const std::string& key) {
     if (table == "MonsterConfig") return {"skill groups " + key};
     if (table == "LevelGroupConfig") return {"LevelGroupConfig " + key};
-    if (table == "LevelConfig" || table == "HeroSkillConfig") return {fmt::format("{} {}", table, key)};
+    if (table == "LevelConfig" || table == "HeroSkillConfig" || table == "EquipConfig") {
+        return {fmt::format("{} {}", table, key)};
+    }
     return {fmt::format("{} {}", table, key), fmt::format("{} *", table)};
 }
 
-/// The soak's level and weapon for a trial of a table's row.
+/// The soak's level, weapon or piece of equipment for a trial of a table's row.
 void Aim(Trial& trial, std::string_view table, const std::string& key) {
     if (table == "LevelConfig") trial.level = ParseInt(key);
     if (table == "HeroSkillConfig") trial.weapon = ParseInt(key);
+    if (table == "EquipConfig") trial.piece = ParseInt(key);
 }
 
 void AddTableTrials(const Path& content, const Path& file, std::vector<Trial>& trials) {
@@ -92,7 +95,7 @@ void AddTableTrials(const Path& content, const Path& file, std::vector<Trial>& t
                           .text = Joined(kept),
                           .places = {"row " + key, key + " names no row"},
                           .reach = ReachOf(table, key)});
-        Aim(trials.back(), table, key);
+        // A level, weapon or piece that is gone cannot be played, held or worn: the battles must come to look for it.
         if (table == "LevelGroupConfig" && rushes.contains(groups[key]["rushId"])) {
             auto& rush = rushes[groups[key]["rushId"]];
             trials.back().reach = {fmt::format("wave {}/{}", rush["level"], rush["wave"])};

@@ -25,6 +25,7 @@ struct Trial {
     std::vector<std::string> reach;
     std::optional<int> level;   // the one level that the soak plays, when the trial is of that level
     std::optional<int> weapon;  // that the hero holds from the start
+    std::optional<int> piece;   // of equipment, that the hero wears
 };
 
 /// Each row of each table taken out, each column head misspelt, and each monster's skill group taken out, in that

@@ -287,6 +287,7 @@ private:
             soak.insert(soak.end(), {"--battles", std::to_string(LevelCount(content))});
         }
         if (trial.weapon) soak.insert(soak.end(), {"--weapon", std::to_string(*trial.weapon)});
+        if (trial.piece) soak.insert(soak.end(), {"--wear", std::to_string(*trial.piece)});
         for (const std::string& piece : trial.reach) soak.insert(soak.end(), {"--reach", piece});
         const Ran soaked =
             horde::Run(soak, output,
