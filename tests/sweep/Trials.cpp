@@ -1,6 +1,7 @@
 #include "sweep/Trials.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <numeric>
 #include <random>
@@ -57,10 +58,23 @@ std::map<std::string, std::map<std::string, std::string>> RowsOf(const Path& con
 
 /// What a battle reaches when it meets a row of a table: a monster comes, a group's wave starts, a level is played,
 /// a weapon is held, a piece of equipment worn; any other row is looked up by its key, or its table walked whole.
-std::vector<std::string> ReachOf(std::string_view table, const std::string& key) {
+/// How the build's messages name a row: "row 1001", "1001 names no row", or a key that says what it is on its own,
+/// as "window UIHome": one with a letter in it, or one too long to be taken for a line or a count.
+std::vector<std::string> RowPlaces(const std::string& key) {
+    std::vector<std::string> places{"row " + key, key + " names no row"};
+    constexpr size_t longKey = 5;
+    if (key.size() >= longKey ||
+        std::ranges::any_of(key, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
+        places.push_back(key);
+    }
+    return places;
+}
+
+/// A row that is gone is met when the game looks for it, or walks its table without it.
+std::vector<std::string> ReachOf(std::string_view table, const std::string& key, bool gone = false) {
     if (table == "MonsterConfig") return {"skill groups " + key};
     if (table == "LevelGroupConfig") return {"LevelGroupConfig " + key};
-    if (table == "LevelConfig" || table == "HeroSkillConfig" || table == "EquipConfig") {
+    if (!gone && (table == "LevelConfig" || table == "HeroSkillConfig" || table == "EquipConfig")) {
         return {fmt::format("{} {}", table, key)};
     }
     return {fmt::format("{} {}", table, key), fmt::format("{} *", table)};
@@ -93,8 +107,8 @@ void AddTableTrials(const Path& content, const Path& file, std::vector<Trial>& t
         trials.push_back({.what = fmt::format("{}: row {} (line {}) taken out", file.string(), key, line + 1),
                           .file = file,
                           .text = Joined(kept),
-                          .places = {"row " + key, key + " names no row"},
-                          .reach = ReachOf(table, key)});
+                          .places = RowPlaces(key),
+                          .reach = ReachOf(table, key, true)});
         // A level, weapon or piece that is gone cannot be played, held or worn: the battles must come to look for it.
         if (table == "LevelGroupConfig" && rushes.contains(groups[key]["rushId"])) {
             auto& rush = rushes[groups[key]["rushId"]];
@@ -245,6 +259,8 @@ void AddTableNumberTrials(const Path& content, const Path& file, size_t rows, un
             std::vector<std::string_view> cells = cellsOf(lines[line]);
             const std::string key(cells[0]);
             const std::string number(cells[column]);
+            std::vector<std::string> places = RowPlaces(key);
+            places.insert(places.end(), {fmt::format("line {}", line + 1), "column " + field});
             for (const auto& [slip, said] : NumberSlips(number, "")) {
                 cells[column] = slip;
                 std::string changedLine;
@@ -259,7 +275,7 @@ void AddTableNumberTrials(const Path& content, const Path& file, size_t rows, un
                     .what = fmt::format("{}: row {}, column {}: {} made {}", file.string(), key, field, number, said),
                     .file = file,
                     .text = Joined(changed),
-                    .places = {"row " + key, fmt::format("line {}", line + 1), "column " + field},
+                    .places = RowPlaces(key),
                     .reach = ReachOf(table, key)};
                 Aim(trial, table, key);
                 trials.push_back(std::move(trial));

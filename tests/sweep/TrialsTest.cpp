@@ -22,6 +22,20 @@ TEST(SweepTrials, ARefusalNamesATrialOnlyByItsFileWithItsRowOrColumnOnOneLine) {
         {"  tables/LvConfig.tsv, line 2, column lvl: x", false},
     };
     for (const auto& [output, named] : outputs) EXPECT_EQ(Names(trial, output), named) << output;
+
+    // A key that says what it is may stand alone, as a window's name does; a short number may not.
+    const std::vector<Trial> trials = RowTrialsOf(CheckoutContent());
+    const auto removal = [&](std::string_view what) {
+        const auto found =
+            std::ranges::find_if(trials, [&](const Trial& trial) { return trial.what.starts_with(what); });
+        return found == trials.end() ? Trial{} : *found;
+    };
+    const Trial window = removal("tables/UIConfig.tsv: row UIHome ");
+    EXPECT_TRUE(Names(window, "  tables/UIConfig.tsv: window UIHome (id 3) has no row, so it cannot open"));
+    EXPECT_FALSE(Names(window, "  tables/UIConfig.tsv: window UIHomeShop (id 4) has no row, so it cannot open"));
+    const Trial shortKey = removal("tables/ParameterDescConfig.tsv: row 1 ");
+    EXPECT_TRUE(Names(shortKey, "  tables/ParameterDescConfig.tsv has no row 1, which a window looks up"));
+    EXPECT_FALSE(Names(shortKey, "  tables/ParameterDescConfig.tsv, line 1, column 1x: no such field"));
 }
 
 TEST(SweepTrials, ANumberIsMadeZeroTurnedAThousandfoldAndEmptyOnItsText) {
