@@ -41,9 +41,11 @@ changed proves nothing: it is told and counted as not reached, neither played no
 )";
 
 constexpr int publishSeconds = 120;
-// The shipped content plays a round of all its levels in 4 s and 2.6 s of processor time, at a peak of 18 MB (the
-// soak on one core of a loaded machine). A trial plays at most one round; these give a margin of ten and five.
-constexpr double soakProcessorSeconds = 30;
+// On the shipped content, the soak plays one battle of any level in at most 0.6 s of processor time from its start,
+// and a round of all ten in 2.6 s, at a peak of 18 MB. A trial may take four to six times that: a start and each
+// battle that it plays get these.
+constexpr double startProcessorSeconds = 1;
+constexpr double battleProcessorSeconds = 1.5;
 constexpr int soakSeconds = 120;  // on the clock, for a machine that is busy with more than the sweep
 constexpr long soakMegabytes = 100;
 
@@ -214,6 +216,13 @@ std::string Naming(const Trial& trial, const std::string& output) {
     return lines;
 }
 
+/// As the soak's last line says: "3 battles, ..."
+int BattlesPlayed(const std::string& output) {
+    const size_t line = output.rfind(" battles, ");
+    const size_t start = line == output.npos ? output.npos : output.rfind('\n', line);
+    return line == output.npos ? 1 : std::max(1, std::atoi(output.c_str() + (start == output.npos ? 0 : start + 1)));
+}
+
 int LevelCount(const Path& content) {
     int rows = -1;  // the head
     for (const std::string_view line : Split(ReadText(content / "tables/LevelConfig.tsv"), "\n")) {
@@ -289,10 +298,12 @@ private:
         if (trial.weapon) soak.insert(soak.end(), {"--weapon", std::to_string(*trial.weapon)});
         if (trial.piece) soak.insert(soak.end(), {"--wear", std::to_string(*trial.piece)});
         for (const std::string& piece : trial.reach) soak.insert(soak.end(), {"--reach", piece});
-        const Ran soaked =
-            horde::Run(soak, output,
-                       {.seconds = soakSeconds, .processorSeconds = soakProcessorSeconds, .megabytes = soakMegabytes});
+        Ran soaked = horde::Run(soak, output, {.seconds = soakSeconds, .megabytes = soakMegabytes});
         said = ReadBytes(output);
+        if (soaked.end == Ran::End::Exited &&
+            soaked.processorSeconds > startProcessorSeconds + battleProcessorSeconds * BattlesPlayed(said)) {
+            soaked.end = Ran::End::TooLong;
+        }
         const std::string figures =
             fmt::format("{:.1f} s of processor time, {} MB", soaked.processorSeconds, soaked.peakMegabytes);
         switch (soaked.end) {
