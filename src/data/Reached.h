@@ -1,6 +1,6 @@
-/// Tells a watcher what the running game has come to use: a row looked up by its key, a bullet curtain fired. The
-/// soak keeps these, so that a run can show that it reached a piece of content. Without a watcher, as in the game, a
-/// call costs one test.
+/// Tells a watcher what the running game has come to use: a row looked up by its key or a table walked whole, a wave
+/// group started, a monster's skill groups built and one of them run, a bullet curtain fired. The soak keeps these, so
+/// that a run can show that it reached a piece of content. Without a watcher, as in the game, a call costs one test.
 #pragma once
 
 #include <string>
@@ -8,7 +8,8 @@
 
 namespace horde::reached {
 
-/// `kind` is a table's name or "curtain"; `key` the row's first cell or the curtain's id.
+/// `kind` is a table's name, "skill groups", "skill group" or "curtain"; `key` the row's first cell ("*" for the whole
+/// table), the monster's id, "MONSTER/GROUP" or the curtain's id.
 using Watcher = void (*)(std::string_view kind, std::string_view key);
 
 inline Watcher watcher = nullptr;

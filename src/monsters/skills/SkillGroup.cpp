@@ -68,7 +68,7 @@ bool SkillGroup::IsActiveTrigger() const {
 }
 
 void SkillGroup::StartSkillGroup() {
-    reached::Tell("skill group", fmt::format("{}/{}", _enemy.enemyId, groupData.id));
+    if (reached::watcher) reached::Tell("skill group", fmt::format("{}/{}", _enemy.enemyId, groupData.id));
     timer = 0;
     loopCount = 0;
     ++activeCnt;
