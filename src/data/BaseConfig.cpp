@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "data/AutoGenerate/Databases.h"
+#include "data/Reached.h"
 #include "data/text/CSVConverter.h"
 #include "data/text/ConfigDefine.h"
 #include "data/text/ExcelConverter.h"
@@ -148,6 +149,7 @@ std::string TextTable::LoadTexFromResource(std::string_view dataName) {
 }
 
 std::optional<size_t> TextTable::IndexOf(std::string_view key) const {
+    reached::Tell(DataName(), key);
     const auto found = dicData.find(key);
     return found == dicData.end() ? std::nullopt : std::optional(found->second);
 }
@@ -190,6 +192,7 @@ const T* BaseConfig<T>::GetRandomConfigData() const {
 
 template <class T>
 std::vector<const T*> BaseConfig<T>::GetAllDataArray() const {
+    reached::Tell(DataName(), "*");
     std::vector<const T*> rows(listData.size());
     for (size_t i = 0; i < rows.size(); ++i) rows[i] = &listData[i];
     return rows;

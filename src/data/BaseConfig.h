@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/IDatabase.h"
+#include "data/Reached.h"
 #include "data/text/ExcelConverter.h"
 #include "engine/core/Strings.h"
 
@@ -94,7 +95,11 @@ public:
     /// Null for an empty table.
     const T* GetRandomConfigData() const;
 
-    const std::vector<T>& GetAllDataList() const { return listData; }
+    /// Walking them all reaches each row, as a watcher is told.
+    const std::vector<T>& GetAllDataList() const {
+        reached::Tell(DataName(), "*");
+        return listData;
+    }
     std::vector<const T*> GetAllDataArray() const;
 
     /// "null" when there is no such row.

@@ -13,6 +13,11 @@ namespace horde {
 /// Writes a file of the build's output, and the folders above it.
 void WriteOutput(const Path& file, std::string_view bytes, FileAccess access = FileAccess::Everyone);
 
+/// The lines of a refusal as a designer reads them: a line of the same kind as an earlier one, the same message of
+/// another row, line or value of the same file and column, is not told again but counted beside that first one. One
+/// cause, such as a misspelt head, is then a line or two, however many rows follow from it.
+std::vector<std::string> Folded(const std::vector<std::string>& lines);
+
 /// The words of a command line after the program's name. The first is the command's.
 using Words = std::vector<std::string>;
 

@@ -87,7 +87,7 @@ void PublishPack(const Path& content, std::string_view module, std::string_view 
 
     const TableSources tables = ReadTables(content / "tables");
     if (const std::vector<std::string> problems = ContentProblems(content, tables); !problems.empty()) {
-        Fail("no pack was made, for the game would stop on this content:\n  {}", fmt::join(problems, "\n  "));
+        Fail("no pack was made, for the game would stop on this content:\n  {}", fmt::join(Folded(problems), "\n  "));
     }
     const std::string pack = MakePack(tables, module, privateKey);
     WriteOutput(folder / GameApp::remotePack, pack);

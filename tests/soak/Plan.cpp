@@ -56,12 +56,14 @@ void Vary(Plan& plan, RandomSource& random) {
 }  // namespace
 
 Plan Plan::Draw(const LevelConfigData& level, const SoakOptions& options, RandomSource& random) {
-    Plan plan{.level = &level};
+    Plan plan{.level = &level, .weapon = options.weapon};
     if (!options.plain) Vary(plan, random);
     for (const int piece : options.wear) {
         const EquipConfigData* row = Module::Equip().GetEquipCfg(piece);
         if (!row) Fail("no piece of equipment {}", piece);
-        (row->type == EquipManager::weaponSlot ? plan.weaponPiece : plan.skillPiece) = piece;
+        // A row may say a slot that there is not, as a slip in its type: no hand can wear it, so the bot does not.
+        if (row->type == EquipManager::weaponSlot) plan.weaponPiece = piece;
+        if (row->type == EquipManager::skillSlot) plan.skillPiece = piece;
     }
     return plan;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace horde {
@@ -14,9 +15,13 @@ struct SoakOptions {
     std::optional<int> battles;  // by default, a few rounds of the levels
     int seed = 1;
     std::optional<int> level;
-    std::vector<int> wear;  // pieces of equipment, in place of drawn ones
-    bool plain = false;     // for balancing: an attentive player at 60 frames a second, who never pauses or revives
-    bool each = false;      // a line for each battle
+    std::vector<int> wear;      // pieces of equipment, in place of drawn ones
+    bool plain = false;         // for balancing: an attentive player at 60 frames a second, who never pauses or revives
+    bool each = false;          // a line for each battle
+    std::optional<int> weapon;  // a weapon that the hero holds from the start of each battle, beside the worn one
+    /// Pieces of content, as "kind key" (a table's name and a row's key, "curtain" and an id, ...): the run ends with
+    /// the first battle that reaches one of them, and says which.
+    std::vector<std::string> reach;
 };
 
 struct Plan {
@@ -30,6 +35,7 @@ struct Plan {
     const LevelConfigData* level = nullptr;
     int weaponPiece = -1;
     int skillPiece = -1;
+    std::optional<int> weapon;
     Input input = Input::Direct;
     float frameSeconds = 1.0f / 60;
     bool unevenFrames = false;

@@ -1,5 +1,7 @@
 #include "soak/Playthrough.h"
 
+#include "battle/hero/Player.h"
+#include "data/Reached.h"
 #include "framework/GameConfig.h"
 #include "hotupdate/Module.h"
 #include "hotupdate/managers/ChapterManager.h"
@@ -48,6 +50,7 @@ Outcome Playthrough::Play() {
         battle.GoHome();
         battle.ForgetWindows();
         controls->Start();
+        if (plan.weapon) battle.Hero().AddSkill(*plan.weapon, Property::None, Property::None);
         outcome.end = PlayToEnd();
     } catch (const std::exception& error) {
         outcome.errors.insert(error.what());
@@ -103,6 +106,10 @@ bool Playthrough::LeaveIfDue() {
 void Playthrough::Observe() {
     const LevelManager& level = battle.Level();
     const Player& hero = battle.Hero();
+    // A wave that the game shows has come, and so have those before it.
+    for (; wavesCome < level.ShowWave(); ++wavesCome) {
+        reached::Tell("wave", fmt::format("{}/{}", plan.level->id, wavesCome + 1));
+    }
     outcome.wave = level.ShowWave();
     outcome.heroLevel = level.ExpLevel();
     outcome.lifePercent = static_cast<int>(100 * std::max<int64_t>(hero.Life(), 0) / hero.maxHP);

@@ -56,6 +56,7 @@ private:
     float nextInspection = 0;  // in the outcome's seconds
     uint64_t progress = 0;     // changes whenever the battle gets anywhere
     double progressTime = 0;   // on the real clock
+    int wavesCome = 0;         // told to a watcher
 };
 
 }  // namespace horde

@@ -1,8 +1,12 @@
 #include "soak/Soak.h"
 
 #include <climits>
+#include <set>
+
+#include <fmt/ranges.h>
 
 #include "data/ConfigManager.h"
+#include "data/Reached.h"
 #include "framework/AppContext.h"
 
 namespace horde {
@@ -13,6 +17,22 @@ constexpr std::array inputNames{"direct", "keys", "pointer"};
 constexpr int usualRounds = 3;
 constexpr int shortestRound = 10;     // so that a run of one level also gets to load the windows before it is measured
 constexpr float settlingSeconds = 5;  // outlasts the covers, coins and sounds of the way home
+constexpr size_t mostReached = 1'000'000;  // a bound on what a battle that looks up rows without end keeps
+
+/// What the battle under way has reached, as "kind key".
+std::set<std::string> told;
+
+void Keep(std::string_view kind, std::string_view key) {
+    if (told.size() < mostReached) told.insert(fmt::format("{} {}", kind, key));
+}
+
+/// A piece that ends in "*" is any of its kind.
+bool Reached(const std::string& piece) {
+    if (!piece.ends_with('*')) return told.contains(piece);
+    const std::string_view kind = std::string_view(piece).substr(0, piece.size() - 1);
+    const auto next = told.lower_bound(std::string(kind));
+    return next != told.end() && next->starts_with(kind);
+}
 
 std::vector<const LevelConfigData*> Levels(std::optional<int> only) {
     std::vector<const LevelConfigData*> levels;
@@ -33,9 +53,18 @@ bool Soak::Run() {
     const int round = static_cast<int>(levels.size());
     const int battles = options.battles.value_or(usualRounds * round);
 
+    if (!options.reach.empty()) reached::watcher = Keep;
     Census firstRound;
-    for (int number = 1; number <= battles; ++number) {
+    int played = 0;
+    std::optional<std::string> sought;
+    for (int number = 1; number <= battles && !sought; ++number) {
         PlayBattle(number, *levels[(number - 1) % round]);
+        played = number;
+        const auto found = std::ranges::find_if(options.reach, Reached);
+        if (found != options.reach.end()) {
+            sought = *found;
+            fmt::print("reached {} in battle {}\n", *found, number);
+        }
         Settle();
         if (number > std::max(round, shortestRound)) {
             CheckGrowth(number);
@@ -48,13 +77,15 @@ bool Soak::Run() {
     using enum Outcome::End;
     fmt::print("first round: {}\n", firstRound.Describe());
     fmt::print("at the end:  {}; peak memory {} MB\n", Census::Take().Describe(), PeakMegabytes());
-    fmt::print("{} battles, {} won, {} lost, {} left, {} errors, {} stalls, state {:016x}\n", battles, ends[Won],
+    if (!options.reach.empty() && !sought) fmt::print("reached none of {}\n", fmt::join(options.reach, ", "));
+    fmt::print("{} battles, {} won, {} lost, {} left, {} errors, {} stalls, state {:016x}\n", played, ends[Won],
                ends[Lost], ends[Left], errors, ends[Stalled], hash.Value());
     return errors == 0 && ends[Stalled] == 0;
 }
 
 void Soak::PlayBattle(int number, const LevelConfigData& level) {
     const Plan plan = Plan::Draw(level, options, random);
+    told.clear();  // what the drawing of the plan looked up is the soak's, not the battle's
     const auto seed = static_cast<uint64_t>(options.seed) << 32 | static_cast<uint64_t>(number) << 8;
     const Outcome outcome = Playthrough(battle, plan, seed, hash).Play();
     hash.Add(outcome.end, outcome.seconds, outcome.kills, Random::Range(0, INT_MAX));

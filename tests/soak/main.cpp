@@ -18,6 +18,11 @@ Plays battles with a bot, without a display, and fails on an error, a stall or a
   --wear ID     wear this piece of equipment; may be given for each slot
   --plain       for balancing: 60 frames a second, nothing worn, no pauses, revives or leaving
   --content DIR play the content of that folder in place of the checkout's
+  --weapon ID   the hero holds this weapon from the start of each battle, beside the worn one
+  --reach PIECE end with the first battle that reaches this piece of content, and say so; may be given more than
+                once. A piece is a table's name and a row's key ("MonsterConfig 1001": the row was looked up),
+                "LevelGroupConfig GROUP" (its wave came), "curtain ID" (a monster fired it), "skill groups MONSTER"
+                (a monster of that id came), "skill group MONSTER/GROUP" (it ran that group)
 )";
 
 std::optional<SoakOptions> ParseOptions(std::span<char*> words) {
@@ -44,6 +49,10 @@ std::optional<SoakOptions> ParseOptions(std::span<char*> words) {
             options.each = true;
         } else if (word == "--plain") {
             options.plain = true;
+        } else if (word == "--weapon") {
+            options.weapon = number();
+        } else if (word == "--reach" && i + 1 < words.size()) {
+            options.reach.emplace_back(words[++i]);
         } else if (word == "--content" && i + 1 < words.size()) {
             UseContent(words[++i]);
         } else {

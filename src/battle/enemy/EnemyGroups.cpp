@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/enemy/Enemy.h"
+#include "data/Reached.h"
 #include "data/skills/SkillGroupData.h"
 #include "framework/AppContext.h"
 #include "framework/Debug.h"
@@ -25,6 +26,7 @@ void Enemy::BuildGroups() {
     _groupMaxStage = -1;
 
     const SharedList<SkillGroupData>* records = AppContext::Data().GetMonsterSkillGroups(enemyId);
+    reached::Tell("skill groups", enemyId);
     if (!records) return Debug::LogError("error 怪物没有配置技能组：{}", enemyId);
     for (const auto& record : *records) {
         // A record short of a trigger key runs on its default rather than stopping the battle.

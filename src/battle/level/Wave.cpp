@@ -5,6 +5,7 @@
 #include "battle/level/LevelManager.h"
 #include "battle/level/RushPreview.h"
 #include "data/AutoGenerate/LevelRows.h"
+#include "data/Reached.h"
 #include "framework/Debug.h"
 
 namespace horde {
@@ -54,6 +55,7 @@ void Wave::Tick(float now, float dt, bool canProcessNormal) {
 
 void Wave::Start() {
     _state = WaveState::Process;
+    reached::Tell("LevelGroupConfig", _group.group);
     if (RushPreview::Active()) return;
     if (IsBoss()) {
         GameContext::Level().StartBossWave(_group.monsterID);

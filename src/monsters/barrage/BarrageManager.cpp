@@ -4,6 +4,7 @@
 #include "battle/entity/EntityManager.h"
 #include "battle/hero/Player.h"
 #include "data/ConfigManager.h"
+#include "data/Reached.h"
 #include "data/skills/SkillGroupData.h"
 #include "framework/AppContext.h"
 #include "framework/Debug.h"
@@ -50,6 +51,7 @@ void BarrageManager::Fire(const SkillData& skill, int stage, Entity& master) {
         Debug::LogError("skill \"{}\" has no bullet curtain for stage {}", skill.name, stage);
         return;
     }
+    reached::Tell("curtain", curtain->ID);
     const Vector2 origin(master.Position());
     const float angle = AngleToHero(origin);
     NewShooter().Start(stage, *curtain, origin, angle, &master, &skill);

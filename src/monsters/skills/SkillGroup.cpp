@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/enemy/Enemy.h"
+#include "data/Reached.h"
 #include "data/skills/SkillParam.h"
 #include "engine/core/Random.h"
 #include "framework/AppContext.h"
@@ -67,6 +68,7 @@ bool SkillGroup::IsActiveTrigger() const {
 }
 
 void SkillGroup::StartSkillGroup() {
+    if (reached::watcher) reached::Tell("skill group", fmt::format("{}/{}", _enemy.enemyId, groupData.id));
     timer = 0;
     loopCount = 0;
     ++activeCnt;
