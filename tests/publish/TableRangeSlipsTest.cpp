@@ -43,6 +43,23 @@ TEST_F(TableRangeSlips, NumbersThatNoBattleCanPlayAreRefusedNamingTheirCell) {
          },
          "/tables/MonsterConfig.tsv, line 2, row 1001, column size: 0 is not above 0, a monster of no size fits no "
          "formation"},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/LevelGroupConfig.tsv", "201003063\t20100306\t147\t", "201003063\t20100306\t-147\t");
+         },
+         "/tables/LevelGroupConfig.tsv, line 82, row 201003063, column startTime: -147 is below 0, a battle's clock "
+         "starts at it"},
+        // The challenge's boss made a common monster, and its group made a common one.
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/MonsterConfig.tsv", "3004\tIroncap\tIronMushRoomBoss\tMonsters/IronMushRoomBoss\t1\t",
+                       "3004\tIroncap\tIronMushRoomBoss\tMonsters/IronMushRoomBoss\t0\t");
+         },
+         "/tables/MonsterConfig.tsv row 3004, column monsterType: 0 is no boss, and the boss group "},
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/LevelGroupConfig.tsv", "301001011\t30100101\t1\t-1\t3004\t1\t1\t",
+                       "301001011\t30100101\t1\t-1\t3004\t1\t0\t");
+         },
+         "/tables/LevelConfig.tsv row 301001: no boss comes in its challenge battle, which only the death of its "
+         "bosses wins; none of its groups has monsterType 1: "},
         // An arena turned inside out, and one narrower than the wall that keeps the hero in.
         {[](const ContentCopy& copy) {
              copy.Edit("tables/LevelConfig.tsv", "\tMap1\t-7.1\t-10.8\t", "\tMap1\t7.1\t-10.8\t");

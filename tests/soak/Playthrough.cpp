@@ -63,6 +63,7 @@ Outcome::End Playthrough::PlayToEnd() {
     while (battle.TimesOpened(UIConfig::UIResult) == 0) {
         Observe();
         if (HasStalled()) return Outcome::End::Stalled;
+        if (outcome.seconds >= longestBattle) return Outcome::End::Outlasted;
         if (outcome.errors.size() > mostErrors) return Outcome::End::Broken;
         if (LeaveIfDue()) return Outcome::End::Left;
         PlayFrame();
@@ -112,7 +113,8 @@ void Playthrough::Observe() {
     }
     outcome.wave = level.ShowWave();
     outcome.heroLevel = level.ExpLevel();
-    outcome.lifePercent = static_cast<int>(100 * std::max<int64_t>(hero.Life(), 0) / hero.maxHP);
+    // A battle that could not start has a hero of no life at all.
+    outcome.lifePercent = hero.maxHP > 0 ? static_cast<int>(100 * std::max<int64_t>(hero.Life(), 0) / hero.maxHP) : 0;
     outcome.kills = level.KillCount();
     outcome.revives = level.ReviveCount();
     if (outcome.seconds < nextInspection) return;
@@ -134,21 +136,23 @@ void Playthrough::InspectField() {
     }
 }
 
-/// The battle clock runs on when the waves are over, so it is no sign of progress then.
+/// The battle clock runs on when the waves are over, so it is no sign of progress then. A wave that waits for its
+/// monsters to die goes on while they lose life: a monster that takes long to kill is the designer's choice.
 bool Playthrough::HasStalled() {
     const LevelManager& level = battle.Level();
     const Enemy* boss = battle.Entities().nowBoss.Get();
+    int64_t lifeLeft = 0;
+    for (const Enemy* monster : battle.Living<Enemy>()) lifeLeft += monster->Life();
     StateHash state;
-    state.Add(std::min(level.Time(), level.MaxTime), outcome.kills, outcome.revives, boss ? boss->Life() : 0);
+    state.Add(std::min(level.Time(), level.MaxTime), outcome.kills, outcome.revives, boss ? boss->Life() : 0, lifeLeft);
     const double now = battle.ports.clock.now;
     if (std::exchange(progress, state.Value()) != state.Value() || bot.standsStill) progressTime = now;
-    if (now - progressTime < stallSeconds && outcome.seconds < longestBattle) return false;
+    if (now - progressTime < stallSeconds) return false;
 
     const std::vector<Enemy*> monsters = battle.Living<Enemy>();
     outcome.stall =
-        fmt::format("{} at clock {:.1f}; paused {}, input locked {}, popup {}, {} monsters",
-                    outcome.seconds < longestBattle ? "no progress" : "no end", level.Time(), GameContext::IsPaused(),
-                    Module::UI().IsLocked(), Module::UI().HasPopup(), monsters.size());
+        fmt::format("no progress at clock {:.1f}; paused {}, input locked {}, popup {}, {} monsters", level.Time(),
+                    GameContext::IsPaused(), Module::UI().IsLocked(), Module::UI().HasPopup(), monsters.size());
     if (const Enemy* first = boss || monsters.empty() ? boss : monsters.front()) {
         outcome.stall += fmt::format(", such as {} at ({:.1f}, {:.1f}) with life {}", first->Describe(),
                                      first->Position().x, first->Position().y, first->Life());

@@ -11,8 +11,9 @@
 namespace horde {
 
 struct Outcome {
-    /// Stalled and Broken battles had to be cut short.
-    enum class End { Won, Lost, Left, Stalled, Broken };
+    /// Stalled and Broken battles had to be cut short. An Outlasted one went on for longer than any battle is watched,
+    /// making progress all the while, as its monsters lost life: one of a life that the bot cannot take in that time.
+    enum class End { Won, Lost, Left, Stalled, Broken, Outlasted };
 
     End end = End::Broken;
     std::string stall;             // what stood still

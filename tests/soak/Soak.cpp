@@ -12,7 +12,7 @@
 namespace horde {
 namespace {
 
-constexpr std::array endNames{"won", "lost", "left", "stalled", "broken"};
+constexpr std::array endNames{"won", "lost", "left", "stalled", "broken", "outlasted"};
 constexpr std::array inputNames{"direct", "keys", "pointer"};
 constexpr int usualRounds = 3;
 constexpr int shortestRound = 10;     // so that a run of one level also gets to load the windows before it is measured
@@ -78,6 +78,7 @@ bool Soak::Run() {
     fmt::print("first round: {}\n", firstRound.Describe());
     fmt::print("at the end:  {}; peak memory {} MB\n", Census::Take().Describe(), PeakMegabytes());
     if (!options.reach.empty() && !sought) fmt::print("reached none of {}\n", fmt::join(options.reach, ", "));
+    if (ends[Outlasted] > 0) fmt::print("{} battles went on for longer than a battle is watched\n", ends[Outlasted]);
     fmt::print("{} battles, {} won, {} lost, {} left, {} errors, {} stalls, state {:016x}\n", played, ends[Won],
                ends[Lost], ends[Left], errors, ends[Stalled], hash.Value());
     return errors == 0 && ends[Stalled] == 0;
@@ -91,7 +92,9 @@ void Soak::PlayBattle(int number, const LevelConfigData& level) {
     hash.Add(outcome.end, outcome.seconds, outcome.kills, Random::Range(0, INT_MAX));
     ++ends[outcome.end];
     errors += outcome.errors.size();
-    if (options.each || !outcome.errors.empty() || !outcome.stall.empty()) Report(number, plan, outcome);
+    if (options.each || !outcome.errors.empty() || !outcome.stall.empty() || outcome.end == Outcome::End::Outlasted) {
+        Report(number, plan, outcome);
+    }
 }
 
 void Soak::Report(int number, const Plan& plan, const Outcome& outcome) {

@@ -151,7 +151,7 @@ struct LevelGroupConfigData {
     // A round's monsters come at once, and the draw of those that carry a box makes a place for each. A cap below 0
     // wraps around when the live monsters are taken from it, and is no cap.
     HORDE_RANGES(HORDE_ANY(group, anyBecause::key), HORDE_ANY(rushId, anyBecause::id),
-                 HORDE_ANY(startTime, anyBecause::tried), HORDE_ANY(endTime, anyBecause::tried),
+                 HORDE_RANGE(startTime, playable::fromTheStart), HORDE_ANY(endTime, anyBecause::tried),
                  HORDE_ANY(monsterID, anyBecause::id), HORDE_RANGE(scaleSize, {}, playable::largestGroupScale),
                  HORDE_ANY(createPos, anyBecause::tried), HORDE_ANY(groupSize, anyBecause::tried),
                  HORDE_ANY(groupNum, anyBecause::tried), HORDE_RANGE(oneNumMax, {}, playable::monstersAlive),

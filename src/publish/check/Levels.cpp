@@ -66,9 +66,7 @@ public:
         // A boss group whose wave is gone is told as that, by CheckWavesOfGroups; no level brings it.
         if (bosses == 0 && (!absent.empty() || !BossWaveGone())) {
             Tell("{}: no boss comes in its {} battle, which only the death of its bosses wins{}", place, NameOf(kind),
-                 absent.empty()
-                     ? fmt::format("; none of its groups in {} has monsterType 1", File<LevelGroupConfigDatabase>())
-                     : absent);
+                 absent.empty() ? "; none of its groups has monsterType 1: " + KindsOf(groups) : absent);
         }
     }
 
@@ -97,6 +95,17 @@ private:
         return fmt::format("{} row {}", File<Table>(), key);
     }
 
+    /// "path/LevelGroupConfig.tsv row 201001011, column monsterType: 0; row 201001012, column monsterType: 2".
+    std::string KindsOf(const std::vector<LevelManager::LevelGroup>& groups) const {
+        std::string kinds;
+        for (const auto& [process, group] : groups) {
+            kinds += fmt::format("{}{}, column monsterType: {}",
+                                 kinds.empty() ? File<LevelGroupConfigDatabase>() + " " : "; ",
+                                 fmt::format("row {}", group.group), static_cast<int>(group.monsterType));
+        }
+        return kinds;
+    }
+
     static bool BossWaveGone() {
         return std::ranges::any_of(AppContext::Config().AllGroup(), [](const LevelGroupConfigData& group) {
             return group.monsterType == MonsterType::Boss && !AppContext::Config().GetLevelProcess(group.rushId);
@@ -107,9 +116,17 @@ private:
     void TellFault(const LevelGroupConfigData& group) {
         if (Wave::IsEmpty(group) || !told.insert(group.group).second) return;
         const std::string place = Place<LevelGroupConfigDatabase>(group.group);
-        if (!AppContext::Config().GetMonsterCfgById(group.monsterID)) {
+        const MonsterConfigData* monster = AppContext::Config().GetMonsterCfgById(group.monsterID);
+        if (!monster) {
             return Tell("{}, column monsterID: {} names no row of {}", place, group.monsterID,
                         File<MonsterConfigDatabase>());
+        }
+        // The battle counts the bosses of a boss group, and only a monster of the boss kind comes as one.
+        if (group.monsterType == MonsterType::Boss && monster->monsterType != MonsterType::Boss) {
+            Tell(
+                "{}, column monsterType: {} is no boss, and the boss group {} waits for it to die as its boss, which "
+                "it never does",
+                Place<MonsterConfigDatabase>(monster->monsterID), static_cast<int>(monster->monsterType), place);
         }
         const std::string_view fault = RushCreator::FindFault(group);
         if (!fault.empty()) Tell("{}: {}, and its battle leaves it out", place, fault);
