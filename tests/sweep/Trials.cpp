@@ -90,11 +90,12 @@ void Aim(Trial& trial, std::string_view table, const std::string& key) {
 void AddTableTrials(const Path& content, const Path& file, std::vector<Trial>& trials) {
     const std::string table = file.stem().string();
     // A group taken out never starts, so it is reached when its wave comes, as its rush row tells.
-    std::map<std::string, std::map<std::string, std::string>> rushes, groups;
+    std::map<std::string, std::map<std::string, std::string>> rushes, groups, steps;
     if (table == "LevelGroupConfig") {
         rushes = RowsOf(content, "LevelProcessConfig");
         groups = RowsOf(content, table);
     }
+    if (table == "HeroBattleExpConfig") steps = RowsOf(content, table);
     const std::string text = ReadText(content / file);
     const std::vector<std::string_view> lines = LinesOf(text);
     if (lines.size() < 2) return;
@@ -110,9 +111,15 @@ void AddTableTrials(const Path& content, const Path& file, std::vector<Trial>& t
                           .places = RowPlaces(key),
                           .reach = ReachOf(table, key, true)});
         // A level, weapon or piece that is gone cannot be played, held or worn: the battles must come to look for it.
+        // Nothing names a group or a curve's step by its key, so a message tells what is left without it: the level
+        // whose battle lacks the group, beside the groups' file, or the level that the curve lacks.
         if (table == "LevelGroupConfig" && rushes.contains(groups[key]["rushId"])) {
             auto& rush = rushes[groups[key]["rushId"]];
             trials.back().reach = {fmt::format("wave {}/{}", rush["level"], rush["wave"])};
+            trials.back().places.push_back("row " + rush["level"]);
+        }
+        if (table == "HeroBattleExpConfig") {
+            trials.back().places.push_back(fmt::format("level {} is missing", steps[key]["level"]));
         }
     }
     const std::string_view head = lines[0].substr(0, lines[0].find_last_not_of("\r\n") + 1);
