@@ -35,6 +35,15 @@ TEST_F(TemplateSlips, NumbersOutsideTheirRangeAndKeysThatNothingReadsAreRefused)
         {[](const ContentCopy& copy) { copy.Edit("templates/hero/Player.json", "\"count\": 6,", "\"count\": 60000,"); },
          "/templates/hero/Player.json: children.markers.children.huixue.components.Particles.count: 60000 is above "
          "10000, the most particles that a frame is measured for"},
+        // A typed caption whose characters would wait for ever, past the guard of its setter.
+        {[](const ContentCopy& copy) {
+             copy.Edit(
+                 "templates/ui/Caption.json", "\"Text\": { \"fontSize\": 32, \"bold\": true },",
+                 "\"Text\": { \"fontSize\": 32, \"bold\": true }, \"TypeTextComponent\": { \"_speedRatio\": 0 },");
+         },
+         "/templates/ui/Caption.json: components.TypeTextComponent._speedRatio: 0 is not above 0, a character waits "
+         "its "
+         "seconds divided by it"},
         // A record within a component took a misspelt member, or a class, without a word.
         {[](const ContentCopy& copy) { copy.Edit("templates/ui/Digits.json", "\"glyphs\"", "\"glyph\""); },
          "/templates/ui/Digits.json: components.ImageText.font.glyph: no such field"},

@@ -2,6 +2,7 @@
 /// markup gives it. It runs on scaled time.
 #pragma once
 
+#include "engine/core/FieldRanges.h"
 #include "engine/scene/Component.h"
 
 namespace horde {
@@ -58,6 +59,12 @@ private:
     std::vector<TypedCharacter> typed;
     bool isTween = false;
     bool _typeTextComplete = false;  // all is typed, and the last fade is awaited
+
+public:
+    // A template sets the ratio past the guard of SetSpeedRatio.
+    HORDE_RANGES(HORDE_RANGE(_speedRatio,
+                             Bound{0, "a character waits its seconds divided by it, so at none the typing stops",
+                                   true}))
 };
 
 /// The same on a label, which is given the component when it has none.
