@@ -43,6 +43,9 @@ inline constexpr Bound largestGroupScale{100,
 /// narrower leaves it outside (at x -6 it stood there in the first battle), and one of no width has no inside at all.
 inline constexpr Bound wallCornerX{GameConfig::WallMinX, "the corner of the wall that the hero walks in"};
 inline constexpr Bound wallCornerY{GameConfig::WallMinY, "the corner of the wall that the hero walks in"};
+inline constexpr Bound mostPickups{300,
+                                   "the most pickups of one death that a first battle has been played with in "
+                                   "twice its time: at 1000 it took six times"};
 inline constexpr Bound fromTheStart{0,
                                     "a battle's clock starts at it: at -147 a group of the third level's seventh "
                                     "wave never came, and the battle stalled"};

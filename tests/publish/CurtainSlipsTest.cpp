@@ -10,7 +10,7 @@ TEST_F(Publishing, ACurtainNumberThatNoBattleCanPlayIsRefusedWithItsCurtainAndFi
     const ContentSlip slips[] = {
         // A shot of 50000 bullets: a battle of under a second takes most of a minute and 240 MB.
         {[](const ContentCopy& copy) { copy.Edit(curtains, "\n2,Fan,2,0.7,0,5,", "\n2,Fan,2,0.7,0,50000,"); },
-         "/text/Barrage.txt: bullet curtains, curtain 2 (record 2, line 2), lineNum: 50000 is above 1000, the most "
+         "/text/Barrage.txt: bullet curtains, curtain 2 (record 2, line 2), lineNum: 50000 is above 500, the most "
          "bullets of one shot"},
         {[](const ContentCopy& copy) { copy.Edit(curtains, ",0,1,3.5,0,6,", ",0,1,1e19,0,6,"); },
          "/text/Barrage.txt: bullet curtains, curtain 2 (record 2, line 2), speed: 1e+19 is above 1e+16, the most "

@@ -70,6 +70,13 @@ TEST_F(TableRangeSlips, NumbersThatNoBattleCanPlayAreRefusedNamingTheirCell) {
              copy.Edit("tables/LevelConfig.tsv", "\tMap1\t-7.1\t-10.8\t", "\tMap1\t-7.1\t-6\t");
          },
          "/tables/LevelConfig.tsv, line 2, row 201001, column minY: -6 is above -10.8"},
+        // A thousand pickups from each death of the first battle's commonest monster.
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/MonsterConfig.tsv", "\t[1]\t[1]\t0.01\t2\t0.35\t1\t",
+                       "\t[1]\t[1]\t0.01\t2\t0.35\t1000\t");
+         },
+         "/tables/MonsterConfig.tsv, line 2, row 1001, column expnum: 1000 is above 300, the most pickups of one "
+         "death"},
         {[](const ContentCopy& copy) { copy.Edit("tables/LevelChallenge.tsv", "\t300\n", "\t0\n"); },
          "/tables/LevelChallenge.tsv, line 2, row 301001, column maxAttackHp: 0 is not above 0"},
         // As a spreadsheet writes a flag.

@@ -46,6 +46,9 @@ constexpr int publishSeconds = 120;
 // battle that it plays get these.
 constexpr double startProcessorSeconds = 1;
 constexpr double battleProcessorSeconds = 1.5;
+// A battle that the soak watches for its whole hour, as its monsters lose life all along (one of a life that the bot
+// cannot take sooner, which is the designer's choice), plays as long as fifteen of the shipped content's.
+constexpr double outlastedProcessorSeconds = 15 * battleProcessorSeconds;
 constexpr int soakSeconds = 120;  // on the clock, for a machine that is busy with more than the sweep
 constexpr long soakMegabytes = 100;
 
@@ -223,6 +226,14 @@ int BattlesPlayed(const std::string& output) {
     return line == output.npos ? 1 : std::max(1, std::atoi(output.c_str() + (start == output.npos ? 0 : start + 1)));
 }
 
+/// As the soak says: "2 battles went on for longer than a battle is watched".
+int BattlesOutlasted(const std::string& output) {
+    const size_t line = output.rfind(" battles went on for longer than a battle is watched");
+    if (line == output.npos) return 0;
+    const size_t start = output.rfind('\n', line);
+    return std::atoi(output.c_str() + (start == output.npos ? 0 : start + 1));
+}
+
 int LevelCount(const Path& content) {
     int rows = -1;  // the head
     for (const std::string_view line : Split(ReadText(content / "tables/LevelConfig.tsv"), "\n")) {
@@ -301,7 +312,8 @@ private:
         Ran soaked = horde::Run(soak, output, {.seconds = soakSeconds, .megabytes = soakMegabytes});
         said = ReadBytes(output);
         if (soaked.end == Ran::End::Exited &&
-            soaked.processorSeconds > startProcessorSeconds + battleProcessorSeconds * BattlesPlayed(said)) {
+            soaked.processorSeconds > startProcessorSeconds + battleProcessorSeconds * BattlesPlayed(said) +
+                                          outlastedProcessorSeconds * BattlesOutlasted(said)) {
             soaked.end = Ran::End::TooLong;
         }
         const std::string figures =

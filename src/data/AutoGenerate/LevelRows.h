@@ -206,8 +206,9 @@ struct MonsterConfigData {
                  HORDE_ANY(debuffResistance, anyBecause::tried), HORDE_ANY(knockBackResistance, anyBecause::tried),
                  HORDE_ANY(exp, anyBecause::tried), HORDE_ANY(expRatio, anyBecause::tried),
                  HORDE_ANY(bloodPropRatio, anyBecause::unread),
-                 HORDE_RANGE(size, playable::someSize, playable::largestMonster), HORDE_ANY(expnum, anyBecause::tried),
-                 HORDE_ANY(coinNum, anyBecause::tried), HORDE_ANY(coinMult, anyBecause::tried))
+                 HORDE_RANGE(size, playable::someSize, playable::largestMonster),
+                 HORDE_RANGE(expnum, {}, playable::mostPickups), HORDE_ANY(coinNum, anyBecause::tried),
+                 HORDE_ANY(coinMult, anyBecause::tried))
 };
 
 /// An entry of the designers' list of monster skills.

@@ -27,10 +27,11 @@ constexpr FieldRange recordRanges[] = {
     AnyOf<int>("round", "rounds end with the curtain's duration; 0 or less plays one"),
     AnyOf<float>("roundInterval", "0 or less starts the next round in the next frame"),
     AnyOf<float>("shootAngle", anAngle),
-    RangeOf<int>("lineNum", {},
-                 Bound{mostMonstersMeasured,
-                       "the most bullets of one shot: as many as the monsters alive for which a "
-                       "battle frame is measured"}),
+    // Curtain 1 of a first boss with 1000 lines took its battle four times the processor time (1.5 s for 0.37 s), and
+    // 2.5 s beside other work; 500 take twice.
+    RangeOf<int>(
+        "lineNum", {},
+        Bound{500, "the most bullets of one shot that a boss's battle has been played with in twice its time"}),
     AnyOf<float>("lineInterval", "0 or less fires every line at once"),
     AnyOf<float>("range", anAngle),
     RangeOf<float>("radius", leastFinite, mostFinite),

@@ -1,5 +1,6 @@
 #include "data/skills/SkillParam.h"
 
+#include "data/Playable.h"
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
 
@@ -163,8 +164,9 @@ constexpr FieldRange skillRanges[] = {
     AnyOf<float>(SkillParam::maxScale, aSize),
     AnyOf<float>(SkillParam::radius, aSize),
     AnyOf<float>(SkillParam::callMonsterId, anId),
-    AnyOf<float>(SkillParam::callMonsterCnt,
-                 "a count of helpers, which the boss fight makes in turn, callInterval apart"),
+    // 6000 helpers took a boss's battle 42 s of processor time and 101 MB.
+    RangeOf<float>(SkillParam::callMonsterCnt, {},
+                   Bound{mostMonstersMeasured, "the most monsters alive that a battle frame is measured for"}),
     AnyOf<float>(SkillParam::callInterval, aSpan),
     RangeOf<float>(SkillParam::moveRatio, Bound{0, "below it a monster walks away from the hero, and its wave stalls"},
                    Bound{100,
