@@ -48,6 +48,12 @@ TEST_F(TableRangeSlips, NumbersThatNoBattleCanPlayAreRefusedNamingTheirCell) {
          },
          "/tables/LevelGroupConfig.tsv, line 82, row 201003063, column startTime: -147 is below 0, a battle's clock "
          "starts at it"},
+        // A group of the seventh wave that starts with the battle: the battle shows wave 7 from its start.
+        {[](const ContentCopy& copy) {
+             copy.Edit("tables/LevelGroupConfig.tsv", "201002073\t20100207\t181\t", "201002073\t20100207\t0\t");
+         },
+         "/tables/LevelGroupConfig.tsv row 201002073, column startTime: 0 starts wave 7 before wave 6, whose group "
+         "201002061 starts at 142"},
         // The challenge's boss made a common monster, and its group made a common one.
         {[](const ContentCopy& copy) {
              copy.Edit("tables/MonsterConfig.tsv", "3004\tIroncap\tIronMushRoomBoss\tMonsters/IronMushRoomBoss\t1\t",

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "battle/level/LevelManager.h"
@@ -50,6 +51,7 @@ public:
                         NameOf(kind), File<LevelGroupConfigDatabase>(), File<LevelProcessConfigDatabase>(),
                         setting.waveLevel);
         }
+        TellWavesOutOfOrder(groups);
         int bosses = 0;
         std::string absent;  // the boss groups that bring none
         for (const auto& [process, group] : groups) {
@@ -93,6 +95,33 @@ private:
     template <class Table>
     std::string Place(int key) const {
         return fmt::format("{} row {}", File<Table>(), key);
+    }
+
+    /// The battle shows the wave of the latest group that has started, and a battle left and resumed goes on from
+    /// that wave, passing those before it: so a wave starts no sooner than the one before it. One slip is told for
+    /// each level, at its group that starts soonest of the wave that comes too soon.
+    void TellWavesOutOfOrder(const std::vector<LevelManager::LevelGroup>& groups) {
+        std::map<int, const LevelGroupConfigData*> firsts;  // by wave, the group of each that starts soonest
+        for (const auto& [process, group] : groups) {
+            if (Wave::IsEmpty(group)) continue;
+            const LevelGroupConfigData*& first = firsts[process.wave];
+            if (!first || group.startTime < first->startTime) first = &group;
+        }
+        const LevelGroupConfigData* latest = nullptr;  // the first group of the wave before, that starts latest
+        int latestWave = 0;
+        for (const auto& [wave, first] : firsts) {
+            if (latest && first->startTime < latest->startTime) {
+                return Tell(
+                    "{}, column startTime: {} starts wave {} before wave {}, whose group {} starts at {}, and a "
+                    "battle that is left and resumed then passes that wave",
+                    Place<LevelGroupConfigDatabase>(first->group), first->startTime, wave, latestWave, latest->group,
+                    latest->startTime);
+            }
+            if (!latest || first->startTime >= latest->startTime) {
+                latest = first;
+                latestWave = wave;
+            }
+        }
     }
 
     /// "path/LevelGroupConfig.tsv row 201001011, column monsterType: 0; row 201001012, column monsterType: 2".
