@@ -101,26 +101,25 @@ private:
     /// that wave, passing those before it: so a wave starts no sooner than the one before it. One slip is told for
     /// each level, at its group that starts soonest of the wave that comes too soon.
     void TellWavesOutOfOrder(const std::vector<LevelManager::LevelGroup>& groups) {
-        std::map<int, const LevelGroupConfigData*> firsts;  // by wave, the group of each that starts soonest
-        for (const auto& [process, group] : groups) {
-            if (Wave::IsEmpty(group)) continue;
-            const LevelGroupConfigData*& first = firsts[process.wave];
-            if (!first || group.startTime < first->startTime) first = &group;
+        std::map<int, const LevelManager::LevelGroup*> firsts;  // by wave, the group of each that starts soonest
+        for (const LevelManager::LevelGroup& entry : groups) {
+            if (Wave::IsEmpty(entry.group)) continue;
+            const LevelManager::LevelGroup*& first = firsts[entry.process.wave];
+            if (!first || entry.group.startTime < first->group.startTime) first = &entry;
         }
-        const LevelGroupConfigData* latest = nullptr;  // the first group of the wave before, that starts latest
-        int latestWave = 0;
+        const LevelManager::LevelGroup* before = nullptr;
         for (const auto& [wave, first] : firsts) {
-            if (latest && first->startTime < latest->startTime) {
+            if (before && first->group.startTime < before->group.startTime) {
                 return Tell(
                     "{}, column startTime: {} starts wave {} before wave {}, whose group {} starts at {}, and a "
-                    "battle that is left and resumed then passes that wave",
-                    Place<LevelGroupConfigDatabase>(first->group), first->startTime, wave, latestWave, latest->group,
-                    latest->startTime);
+                    "battle that is left and resumed then passes that wave; their waves are {}, column wave: "
+                    "{}, and row {}: {}",
+                    Place<LevelGroupConfigDatabase>(first->group.group), first->group.startTime, wave,
+                    before->process.wave, before->group.group, before->group.startTime,
+                    Place<LevelProcessConfigDatabase>(first->process.id), wave, before->process.id,
+                    before->process.wave);
             }
-            if (!latest || first->startTime >= latest->startTime) {
-                latest = first;
-                latestWave = wave;
-            }
+            before = first;
         }
     }
 
