@@ -5,6 +5,7 @@
 #include "data/skills/SkillParam.h"
 #include "engine/io/Files.h"
 #include "support/HeadlessEngine.h"
+#include "support/RangeDocs.h"
 
 namespace horde {
 namespace {
@@ -33,12 +34,7 @@ TEST(NumberRanges, EveryCurtainFieldAndSkillParameterDeclaresARangeOrWhyAnyValue
 std::string Rows(std::string_view part, std::span<const FieldRange> ranges) {
     std::string rows;
     for (const FieldRange& range : ranges) {
-        std::vector<std::string> ends;
-        for (const std::optional<Bound>& bound : {range.least, range.most}) {
-            if (bound) ends.push_back(fmt::format("{}: {}", bound->Written(), bound->what));
-        }
-        if (range.Any()) ends.emplace_back(range.anyBecause);
-        rows += fmt::format("| {} | `{}` | {} | {} |\n", part, range.field, range.Text(), fmt::join(ends, "; "));
+        rows += fmt::format("| {} | `{}` | {} | {} |\n", part, range.field, range.Text(), RangeEndsInDocs(range));
     }
     return rows;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
 #include "framework/managers/ESoundConfig.h"
+#include "support/RangeDocs.h"
 
 namespace horde::data_test {
 namespace {
@@ -131,18 +132,8 @@ TEST_F(Tables, TheFormatsDocGivesTheRangeOfEveryNumberThatDeclaresOne) {
     const auto add = [&]<class Row>(std::string_view table, const Row*) {
         for (const FieldRange& range : RangesOf<Row>()) {
             if (range.Any()) continue;
-            std::vector<std::string> ends;
-            for (const std::optional<Bound>& bound : {range.fewest, range.mostValues}) {
-                if (bound) {
-                    ends.push_back(
-                        fmt::format("{} value{}: {}", bound->Written(), bound->value == 1 ? "" : "s", bound->what));
-                }
-            }
-            for (const std::optional<Bound>& bound : {range.least, range.most}) {
-                if (bound) ends.push_back(fmt::format("{}: {}", bound->Written(), bound->what));
-            }
             expected += fmt::format("| `{}` | `{}` | {}{} | {} |\n", table, range.field, range.Text(),
-                                    range.asPlayed ? ", as the weapon plays it" : "", fmt::join(ends, "; "));
+                                    range.asPlayed ? ", as the weapon plays it" : "", RangeEndsInDocs(range));
         }
     };
 #define ADD_RANGES(typeId, Name) add(Name##Database::DATA_PATH, static_cast<const Name##Data*>(nullptr));

@@ -4,6 +4,7 @@
 #include "publish/ContentSlips.h"
 #include "support/EngineFixture.h"
 #include "support/FailureOf.h"
+#include "support/RangeDocs.h"
 
 namespace horde {
 namespace {
@@ -100,15 +101,8 @@ TEST(TemplateRanges, TheDocsListEachRangeThatAComponentDeclares) {
     std::string expected;
     for (const auto& [name, range] : TemplateRanges()) {
         if (range->Any()) continue;
-        std::vector<std::string> ends;
-        for (const std::optional<Bound>& bound : {range->fewest, range->mostValues}) {
-            if (bound) ends.push_back(fmt::format("{} values: {}", bound->Written(), bound->what));
-        }
-        for (const std::optional<Bound>& bound : {range->least, range->most}) {
-            if (bound) ends.push_back(fmt::format("{}: {}", bound->Written(), bound->what));
-        }
         expected +=
-            fmt::format("| `{}` | `{}` | {} | {} |\n", name, range->field, range->Text(), fmt::join(ends, "; "));
+            fmt::format("| `{}` | `{}` | {} | {} |\n", name, range->field, range->Text(), RangeEndsInDocs(*range));
     }
     ASSERT_FALSE(expected.empty());
     const std::string doc = ReadText(CheckoutContent().parent_path() / "docs/formats.md");
